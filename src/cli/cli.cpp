@@ -1,0 +1,53 @@
+#include "cli.h"
+
+#include <array>
+#include <cstdio>
+
+#include "store/surum.h"
+#include "verbs.h"
+
+namespace {
+
+struct Verb {
+  const char* name;
+  const char* summary;
+  VerbFunction run;
+};
+
+constexpr std::array verbs{
+    Verb{"barcode", "draw one barcode into a PNG, SVG or PDF file", verb_barcode},
+    Verb{"generate", "add a numbered series of barcode records to the catalogue", verb_generate},
+    Verb{"print", "print the catalogue's labels into a PDF or to a printer", verb_print},
+};
+
+void usage(QTextStream& err) {
+  err << "usage: kartelon [--version | VERB [OPTIONS]]\n\nverbs:\n";
+  for (const Verb& v : verbs)
+    err << "  " << QString::fromLatin1(v.name).leftJustified(10) << v.summary << "\n";
+  err << "\n'kartelon VERB --help' lists a verb's options.\n";
+}
+
+}  // namespace
+
+int run_cli(const QStringList& args) {
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  if (args.isEmpty()) {
+    usage(err);
+    return 2;
+  }
+  const QString first = args.first();
+  if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+    out << program_adi << ' ' << program_surumu << '\n';
+    return 0;
+  }
+  if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+    usage(out);
+    return 0;
+  }
+  for (const Verb& v : verbs)
+    if (first == QLatin1String(v.name)) return v.run(args.mid(1), out, err);
+  err << "kartelon: unknown verb '" << first << "'\n\n";
+  usage(err);
+  return 2;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Each verb is a thin shell over the library calls the windows use. A verb gets its own arguments
+// (without the verb name), prints results to `out` and problems to `err`.
+
+#include <QStringList>
+#include <QTextStream>
+
+using VerbFunction = int (*)(const QStringList& args, QTextStream& out, QTextStream& err);
+
+int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_print(const QStringList& args, QTextStream& out, QTextStream& err);

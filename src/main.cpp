@@ -1,0 +1,17 @@
+// Without arguments the windowed program starts; with arguments a command-line verb runs headless.
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "cli/cli.h"
+#include "ui/app/program.h"
+
+int main(int argc, char** argv) {
+  if (argc <= 1) return kartelon_gui(argc, argv);
+
+  // Verbs draw text and barcodes, which needs a GUI application but no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QStringList args = QCoreApplication::arguments();
+  args.removeFirst();
+  return run_cli(args);
+}

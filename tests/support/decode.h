@@ -1,0 +1,21 @@
+#pragma once
+// An independent reader for tests: decodes the linear barcodes in an image with zxing-cpp.
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+struct DecodedSymbol {
+  QString format;    // zxing's name: "Code128", "EAN-13", "Code39", "Codabar", "ITF", ...
+  QByteArray bytes;  // raw content
+  QString text;      // content as text
+  QPoint topLeft;    // position of the symbol in the image
+  QPoint bottomRight;
+};
+
+// Every symbol found, trying all four rotations. An empty list means nothing could be read.
+std::vector<DecodedSymbol> decodeAll(const QImage& image);
+// The first symbol's text, or an empty string.
+QString decodeText(const QImage& image);

@@ -1,0 +1,74 @@
+#pragma once
+// A prompter for tests: answers questions and file choices from queues and records everything
+// that was shown, so a test can assert the exact caption, icon and text.
+
+#include <QStringList>
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+#include "store/prompter.h"
+
+struct PromptRecord {
+  enum class Kind { Message, Question, OpenFile, SaveFile, Folder } kind;
+  QString caption;
+  QString text;
+  PromptIcon icon = PromptIcon::None;
+  PromptButtons buttons;
+};
+
+class ScriptedPrompter final : public Prompter {
+ public:
+  // Installs itself for its lifetime.
+  ScriptedPrompter() : previous_(setPrompter(this)) {}
+  ~ScriptedPrompter() override { setPrompter(previous_); }
+  ScriptedPrompter(const ScriptedPrompter&) = delete;
+  ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
+
+  std::deque<PromptButton> answers;  // next answers to questions
+  std::deque<QString> files;         // next answers to file and folder choices
+  std::vector<PromptRecord> shown;
+
+  void message(const QString& caption, const QString& text, PromptIcon icon) override {
+    shown.push_back({PromptRecord::Kind::Message, caption, text, icon, {}});
+  }
+  PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
+                        PromptButtons buttons, PromptButton) override {
+    shown.push_back({PromptRecord::Kind::Question, caption, text, icon, buttons});
+    if (answers.empty())
+      throw std::logic_error("unexpected question: " + text.toStdString());
+    PromptButton a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QString openFile(const QString& caption, const QString&, const QString&) override {
+    return nextFile(PromptRecord::Kind::OpenFile, caption);
+  }
+  QString saveFile(const QString& caption, const QString&, const QString&) override {
+    return nextFile(PromptRecord::Kind::SaveFile, caption);
+  }
+  QString chooseFolder(const QString& caption, const QString&) override {
+    return nextFile(PromptRecord::Kind::Folder, caption);
+  }
+
+  // The texts shown so far, in order, for compact assertions.
+  QStringList texts() const {
+    QStringList out;
+    for (const auto& r : shown) out << r.text;
+    return out;
+  }
+  const PromptRecord& last() const {
+    if (shown.empty()) throw std::logic_error("nothing was shown");
+    return shown.back();
+  }
+
+ private:
+  QString nextFile(PromptRecord::Kind kind, const QString& caption) {
+    shown.push_back({kind, caption, {}, PromptIcon::None, {}});
+    if (files.empty()) return {};
+    QString f = files.front();
+    files.pop_front();
+    return f;
+  }
+  Prompter* previous_;
+};

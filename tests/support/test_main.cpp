@@ -1,0 +1,12 @@
+// Tests run with a real QApplication on the offscreen platform, so widgets, fonts and painters
+// behave as in the program without a display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
