@@ -4,24 +4,25 @@
 
 #include <QString>
 
-inline bool acilis_suruyor = false;          // start-up sequence running
-inline bool kart_acik = false;               // label card open
-inline bool excel_giris_modu = false;        // label card opened for Excel entry
-inline bool toplu_islem_suruyor = false;     // bulk update running
-inline bool toplu_silme_suruyor = false;     // bulk deletion running
-inline bool secilenleri_suz = false;         // list shows selected records only
-inline bool liste_acik = false;              // barcode list open
-inline bool onizleme_kilidi = false;         // no geometry refresh during a drag or a record insert
-inline bool sayfa_onizleme_suruyor = false;  // page preview being built or cleared: report only measures
-inline bool numara_yaziliyor = false;        // barcode number being typed in the label card
-inline bool resim_diyalogu_acik = false;     // graphic object dialog open
-inline bool isyeri_formu_acik = false;       // company record form open
-inline bool sifre_ayar_acik = false;         // password settings form open
-inline bool sifre_dogru = false;             // opening password answered correctly
-inline bool cevap_dogru = false;             // recovery answer given correctly
-inline bool arama_formu_acik = false;        // search dialog open
-inline bool arama_suzgeci_acik = false;      // search filter in force
-inline bool aramada_secildi = false;         // a record was chosen in the search dialog
-inline bool dizayn_secildi = false;          // a design was chosen in the design search
-inline int yazici_tipi = 0;                  // printer type answer of the new-design question
-inline QString tarih_saat_metni;             // composed date/time text of object 21
+inline bool acilis_suruyor = false;       // start-up sequence running
+inline bool kart_acik = false;            // label card open
+inline bool excel_giris_modu = false;     // label card opened for Excel entry
+inline bool toplu_islem_suruyor = false;  // bulk update running
+inline bool toplu_silme_suruyor = false;  // bulk deletion running
+inline bool secilenleri_suz = false;      // list shows selected records only
+inline bool liste_acik = false;           // barcode list open
+inline bool onizleme_kilidi = false;      // no geometry refresh during a drag or a record insert
+inline bool sayfa_onizleme_suruyor =
+    false;                             // page preview being built or cleared: report only measures
+inline bool numara_yaziliyor = false;  // barcode number being typed in the label card
+inline bool resim_diyalogu_acik = false;  // graphic object dialog open
+inline bool isyeri_formu_acik = false;    // company record form open
+inline bool sifre_ayar_acik = false;      // password settings form open
+inline bool sifre_dogru = false;          // opening password answered correctly
+inline bool cevap_dogru = false;          // recovery answer given correctly
+inline bool arama_formu_acik = false;     // search dialog open
+inline bool arama_suzgeci_acik = false;   // search filter in force
+inline bool aramada_secildi = false;      // a record was chosen in the search dialog
+inline bool dizayn_secildi = false;       // a design was chosen in the design search
+inline int yazici_tipi = 0;               // printer type answer of the new-design question
+inline QString tarih_saat_metni;          // composed date/time text of object 21

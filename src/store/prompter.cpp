@@ -15,8 +15,8 @@ class HeadlessPrompter final : public Prompter {
                         PromptButtons buttons, PromptButton defaultButton) override {
     message(caption, text, icon);
     if (defaultButton != PromptButton::NoButton) return defaultButton;
-    for (PromptButton b : {PromptButton::Ok, PromptButton::Yes, PromptButton::No,
-                           PromptButton::Cancel})
+    for (PromptButton b :
+         {PromptButton::Ok, PromptButton::Yes, PromptButton::No, PromptButton::Cancel})
       if (buttons.testFlag(b)) return b;
     return PromptButton::Cancel;
   }
@@ -30,7 +30,9 @@ Prompter* installed = &headless;
 
 }  // namespace
 
-Prompter& prompter() { return *installed; }
+Prompter& prompter() {
+  return *installed;
+}
 
 Prompter* setPrompter(Prompter* p) {
   Prompter* previous = installed;

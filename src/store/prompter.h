@@ -32,8 +32,10 @@ class Prompter {
                                 PromptButtons buttons,
                                 PromptButton defaultButton = PromptButton::NoButton) = 0;
   // File choices; an empty result means the user cancelled.
-  virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
-  virtual QString saveFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+  virtual QString openFile(const QString& caption, const QString& folder,
+                           const QString& filter) = 0;
+  virtual QString saveFile(const QString& caption, const QString& folder,
+                           const QString& filter) = 0;
   virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
 
   void information(const QString& caption, const QString& text) {

@@ -35,8 +35,7 @@ class ScriptedPrompter final : public Prompter {
   PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
                         PromptButtons buttons, PromptButton) override {
     shown.push_back({PromptRecord::Kind::Question, caption, text, icon, buttons});
-    if (answers.empty())
-      throw std::logic_error("unexpected question: " + text.toStdString());
+    if (answers.empty()) throw std::logic_error("unexpected question: " + text.toStdString());
     PromptButton a = answers.front();
     answers.pop_front();
     return a;
