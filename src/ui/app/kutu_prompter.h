@@ -1,0 +1,23 @@
+#pragma once
+// The windowed program's prompter: modal QMessageBox and QFileDialog boxes.
+
+#include "store/prompter.h"
+
+class QWidget;
+
+class KutuPrompter final : public Prompter {
+ public:
+  // Boxes are parented to `sahip` when given, else to the active window.
+  explicit KutuPrompter(QWidget* sahip = nullptr) : sahip_(sahip) {}
+
+  void message(const QString& caption, const QString& text, PromptIcon icon) override;
+  PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
+                        PromptButtons buttons, PromptButton defaultButton) override;
+  QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
+  QString saveFile(const QString& caption, const QString& folder, const QString& filter) override;
+  QString chooseFolder(const QString& caption, const QString& folder) override;
+
+ private:
+  QWidget* parent() const;
+  QWidget* sahip_;
+};

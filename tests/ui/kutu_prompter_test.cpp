@@ -1,0 +1,50 @@
+#include "ui/app/kutu_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Presses `button` on the message box that is about to open and records what it showed.
+struct Presser {
+  QMessageBox::StandardButton button;
+  QString title, text;
+  int buttons = 0;
+
+  void arm() {
+    QTimer::singleShot(0, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      title = box->windowTitle();
+      text = box->text();
+      buttons = int(box->buttons().size());
+      box->button(button)->click();
+    });
+  }
+};
+
+TEST(KutuPrompter, QuestionShowsCaptionTextAndButtonsAndReturnsThePressedOne) {
+  KutuPrompter p;
+  const std::pair<QMessageBox::StandardButton, PromptButton> rows[] = {
+      {QMessageBox::Yes, PromptButton::Yes},
+      {QMessageBox::No, PromptButton::No},
+      {QMessageBox::Cancel, PromptButton::Cancel},
+  };
+  for (auto [press, expected] : rows) {
+    Presser presser{press, {}, {}, 0};
+    presser.arm();
+    const PromptButton got =
+        p.question("Onayla", "Silinsin mi?\rEmin misiniz?", PromptIcon::Question,
+                   PromptButton::Yes | PromptButton::No | PromptButton::Cancel, PromptButton::No);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(presser.title, "Onayla");
+    EXPECT_EQ(presser.text, "Silinsin mi?\nEmin misiniz?");
+    EXPECT_EQ(presser.buttons, 3);
+  }
+}
+
+}  // namespace
