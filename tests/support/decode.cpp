@@ -9,6 +9,8 @@ std::vector<DecodedSymbol> decodeAll(const QImage& image) {
                         int(grey.bytesPerLine()));
   ZXing::DecodeHints hints;
   hints.setTryHarder(true).setTryRotate(true).setMaxNumberOfSymbols(255);
+  // Read EAN/UPC add-ons when present; symbols without one read as before.
+  hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
   std::vector<DecodedSymbol> out;
   for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
     if (!r.isValid()) continue;
@@ -17,6 +19,7 @@ std::vector<DecodedSymbol> decodeAll(const QImage& image) {
     const auto& b = r.bytes();
     d.bytes = QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
     d.text = QString::fromStdString(r.text());
+    d.symbologyId = QString::fromStdString(r.symbologyIdentifier());
     const auto& p = r.position();
     d.topLeft = QPoint(p.topLeft().x, p.topLeft().y);
     d.bottomRight = QPoint(p.bottomRight().x, p.bottomRight().y);

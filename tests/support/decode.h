@@ -8,10 +8,11 @@
 #include <vector>
 
 struct DecodedSymbol {
-  QString format;    // zxing's name: "Code128", "EAN-13", "Code39", "Codabar", "ITF", ...
-  QByteArray bytes;  // raw content
-  QString text;      // content as text
-  QPoint topLeft;    // position of the symbol in the image
+  QString format;       // zxing's name: "Code128", "EAN-13", "Code39", "Codabar", "ITF", ...
+  QByteArray bytes;     // raw content
+  QString text;         // content as text (an EAN/UPC add-on follows after a space)
+  QString symbologyId;  // "]C0", "]C1" (GS1-128), "]E0", "]E3" (with add-on), ...
+  QPoint topLeft;       // position of the symbol in the image
   QPoint bottomRight;
 };
 

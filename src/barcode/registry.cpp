@@ -1,0 +1,53 @@
+#include "registry.h"
+
+#include <QList>
+#include <algorithm>
+
+#include "code128.h"
+#include "ean.h"
+
+namespace {
+
+// The built-in classes in their stored order: POSTNET, EAN 8, EAN 13, UPC A, UPC E, Code 39,
+// Code 2 of 5, Interleaved 2 of 5, Code 128, EAN 128, Codabar. They are listed here (and not by a
+// static initialiser in each file) so that the order cannot depend on the link order.
+QList<const TFTSymbologyClass*> builtIns() {
+  return {
+      &symbologyClass<TFTEan8>(), &symbologyClass<TFTEan13>(),   &symbologyClass<TFTUpcA>(),
+      &symbologyClass<TFTUpcE>(), &symbologyClass<TFTCode128>(), &symbologyClass<TFTEAN128>(),
+  };
+}
+
+QList<const TFTSymbologyClass*>& classes() {
+  static QList<const TFTSymbologyClass*> list = builtIns();
+  return list;
+}
+
+}  // namespace
+
+void RegisterSymbology(const TFTSymbologyClass& cls) {
+  auto& list = classes();
+  if (!list.contains(&cls)) list.append(&cls);
+}
+
+int SymbologyCount() {
+  return int(classes().size());
+}
+
+const TFTSymbologyClass& SymbologyClass(int index) {
+  return *classes().at(index);
+}
+
+int IndexOfSymbology(const QString& name) {
+  const auto& list = classes();
+  for (int i = 0; i < list.size(); ++i)
+    if (list[i]->name() == name) return i;
+  return -1;
+}
+
+int IndexOfSymbologyNoCase(const QString& name) {
+  const auto& list = classes();
+  for (int i = 0; i < list.size(); ++i)
+    if (list[i]->name().compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}

@@ -1,0 +1,172 @@
+#include "symbology.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+#include "cp1254.h"
+#include "renderer.h"
+
+using barcode::Rect;
+
+QString TFTBarcodeSymbology::GetSymbologyName() const {
+  throw std::logic_error("GetSymbologyName must be overriden in descendants.");
+}
+
+void TFTBarcodeSymbology::AttachTo(TFTBarcodeRenderer* renderer) {
+  renderer_ = renderer;
+  UpdateMetrics();
+}
+
+void TFTBarcodeSymbology::Changed() {
+  if (renderer_) renderer_->Changed();
+}
+
+QByteArray TFTBarcodeSymbology::caption() const {
+  return renderer_ ? renderer_->Caption() : QByteArray();
+}
+
+double modules(const ElementWidths& widths) {
+  return std::accumulate(widths.begin(), widths.end(), 0.0);
+}
+
+void appendPattern(ElementWidths& out, const char* digits) {
+  for (const char* d = digits; *d; ++d) out.push_back(*d - '0');
+}
+
+QString toModuleString(const ElementWidths& widths) {
+  QString out;
+  bool bar = true;
+  for (double w : widths) {
+    out += QString(int(std::lround(w)), bar ? QLatin1Char('1') : QLatin1Char('0'));
+    bar = !bar;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- TFTLinearSymbology
+
+namespace {
+
+// Only outline fonts rotate; a bitmap face is swapped for "Arial" (which fontconfig resolves to a
+// metric-compatible outline face).
+QFont rotatableFont(QFont font) {
+  const QFontInfo info(font);
+  if (!QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
+    font.setFamily(QStringLiteral("Arial"));
+  return font;
+}
+
+int roundHalfEven(double v) {
+  return int(std::nearbyint(v));
+}
+
+}  // namespace
+
+void TFTLinearSymbology::SetXDimension(double value) {
+  if (xDimension_ == value) return;
+  xDimension_ = value;
+  UpdateMetrics();
+  Changed();
+}
+
+void TFTLinearSymbology::UpdateMetrics() {
+  QPaintDevice* device = Renderer() ? Renderer()->GetCanvas() : nullptr;
+  moduleWidth_ = device ? roundHalfEven(device->logicalDpiX() / (1000.0 / xDimension_)) : 1;
+}
+
+int TFTLinearSymbology::TextWidth(const QString& text) const {
+  QPaintDevice* device = Renderer() ? Renderer()->GetCanvas() : nullptr;
+  const QFont font = Renderer() ? Renderer()->CaptionFont() : QFont();
+  return device ? QFontMetrics(font, device).horizontalAdvance(text)
+                : QFontMetrics(font).horizontalAdvance(text);
+}
+
+int TFTLinearSymbology::TextHeight(const QString&) const {
+  QPaintDevice* device = Renderer() ? Renderer()->GetCanvas() : nullptr;
+  const QFont font = Renderer() ? Renderer()->CaptionFont() : QFont();
+  return device ? QFontMetrics(font, device).height() : QFontMetrics(font).height();
+}
+
+void TFTLinearSymbology::DrawModule(bool isBar, double widthInModules) {
+  TFTBarcodeRenderer* r = Renderer();
+  const int width = roundHalfEven(widthInModules * moduleWidth_);
+  const Rect area = r->MapRect({cursor_, barArea_.top, cursor_ + width, barArea_.bottom});
+  if (!area.isEmpty())
+    r->Painter()->fillRect(area.toQRect(), isBar ? r->BarColor() : r->SpaceColor());
+  cursor_ += width;
+}
+
+void TFTLinearSymbology::DrawElements(const ElementWidths& widths, bool startWithBar) {
+  bool bar = startWithBar;
+  for (double w : widths) {
+    DrawModule(bar, w);
+    bar = !bar;
+  }
+}
+
+void TFTLinearSymbology::CalcStartX() {
+  const int s = GetSymbolWidth();
+  switch (Renderer()->Alignment()) {
+    case taLeftJustify:
+      cursor_ = barArea_.left;
+      break;
+    case taRightJustify:
+      cursor_ = barArea_.right - s;
+      break;
+    case taCenter:
+      cursor_ = barArea_.left + (barArea_.right - barArea_.left) / 2 - s / 2;
+      break;
+  }
+}
+
+void TFTLinearSymbology::DrawCaption(Rect& rect) {
+  TFTBarcodeRenderer* r = Renderer();
+  r->Painter()->setFont(r->CaptionFont());
+  const QString text = barcode::fromCp1254(GetDisplayText());
+  const int h = TextHeight(text);
+  const Rect box{rect.left, rect.bottom - h - 1, rect.right, rect.bottom};
+  rect.bottom = box.top - 1;
+  DrawText(box, text, r->Alignment());
+}
+
+int TFTLinearSymbology::DrawText(const Rect& rect, const QString& text, TAlignment alignment) {
+  TFTBarcodeRenderer* r = Renderer();
+  QPainter& p = *r->Painter();
+  const Rect clip = r->MapRect(rect);
+  const int refX = alignment == taLeftJustify    ? rect.left
+                   : alignment == taRightJustify ? rect.right
+                                                 : rect.left + (rect.right - rect.left) / 2;
+  const QPoint ref = r->MapPoint({refX, rect.bottom});
+  const QFont font = rotatableFont(p.font());
+  const QFontMetrics fm(font, p.device());
+  const int w = fm.horizontalAdvance(text);
+  const int h = fm.height();
+  if (clip.isEmpty() || text.isEmpty()) return w;
+
+  p.save();
+  p.setClipRect(clip.toQRect());
+  p.translate(ref);
+  p.rotate(-90.0 * int(r->Orientation()));  // 90 degrees counter-clockwise per step
+  p.setFont(font);
+  const int x = alignment == taLeftJustify ? 0 : alignment == taRightJustify ? -w : -w / 2;
+  const QRect box(x, -h, w, h);  // the box's bottom edge lies on the reference point
+  p.fillRect(box, r->BackColor());
+  p.setPen(r->TextColor());
+  p.drawText(box, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, text);
+  p.restore();
+  return w;
+}
+
+void TFTLinearSymbology::DrawLinear(const ElementWidths& elements, bool displayCaption) {
+  Rect rect = Renderer()->GetLogicalRect();
+  if (displayCaption) DrawCaption(rect);
+  barArea_ = rect;
+  CalcStartX();
+  DrawElements(elements);
+}
