@@ -26,3 +26,19 @@ inline bool aramada_secildi = false;      // a record was chosen in the search d
 inline bool dizayn_secildi = false;       // a design was chosen in the design search
 inline int yazici_tipi = 0;               // printer type answer of the new-design question
 inline QString tarih_saat_metni;          // composed date/time text of object 21
+
+// Print-run state: written by the print runs and the barcode list, read by the sheet builder.
+struct BaskiDurumu {
+  int basetiket = 1;          // first position to fill on the current sheet, 1-based
+  int bitetiket = 1;          // last position to fill on the current sheet
+  int etiket_sayisi = 1;      // bitetiket - basetiket + 1
+  int aktifsayi = 0;          // positions on one sheet of the chosen design
+  int topetiket = 0;          // labels of a list run (kept until the next list run)
+  int toplamsayfa = 0;        // sheets of a serial run
+  bool liste_modu = false;    // labels come from the listed records, each by its print count
+  int kopya_sayaci = 0;       // copies of the current record already placed
+  int ilk_baslangic = 1;      // the start the user chose, kept for a whole serial run
+  bool iptal_istegi = false;  // set by the serial dialog's cancel button
+  int sayfa_sayaci = 0;       // sheets already sent by timed printing
+};
+inline BaskiDurumu baski_durumu;

@@ -1,0 +1,128 @@
+#pragma once
+// Builds one label sheet from a design (its record and detail record) and barcode records.
+// The design is read once into a template; each sheet then places its labels from the run state.
+
+#include <QDateTime>
+#include <QImage>
+#include <functional>
+#include <optional>
+
+#include "baski_calismasi.h"
+#include "etiket_geometrisi.h"
+#include "sheet.h"
+
+// Reads one field of a current record; a null QVariant is an empty field.
+using AlanOku = std::function<QVariant(const QString& alan)>;
+
+struct SayfaGirdisi {
+  AlanOku dizayn;         // the design record ("bardzyn")
+  AlanOku detay;          // its detail record ("bardzyn_dty"); may read all empty
+  QString simgeDizini;    // folder of symbol files
+  bool cerceve = false;   // "Çizgi Yazdır": a frame around every label
+  bool olcum = false;     // measuring build: the page only, no labels, no fit check
+  bool kartAcik = false;  // the label card is open (the horizontal width check runs)
+  // Width in report units of the card's preview barcode, used while the card is open.
+  std::function<std::optional<int>()> kartBarkodGenisligi;
+  std::function<QDateTime()> saat = [] { return QDateTime::currentDateTime(); };
+};
+
+// The design read once: page, grid, barcode template and object templates.
+class EtiketSablonu {
+ public:
+  // `kayit` is the barcode record current when the sheet is built (texts and barcode of a card
+  // run, the kind of shape 39). Runs the fit check unless measuring.
+  EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit);
+
+  const SheetPage& sayfa() const { return sayfa_; }
+  const SayfaDuzeni& duzen() const { return duzen_; }
+  int etiket_sayisi_sayfada() const;                     // across x down
+  QSize barkod_boyutu() const { return barkodBoyutu_; }  // template, report units
+  BarkodYonu barkod_yonu() const { return barkodYonu_; }
+
+  // Places the labels from d.basetiket to d.basetiket + d.etiket_sayisi - 1. In a list run the
+  // records move on as the labels take their copies.
+  Sheet sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const;
+
+ private:
+  struct Resim {
+    int slot;
+    QImage resim;
+    double sol, ust;
+    QSize boyut;
+    bool sigdir;
+  };
+  struct Sekil {
+    int slot;
+    SekilTuru tur;
+    Qt::PenStyle cizgi;
+    int kalinlik;
+    QColor renk;
+    double sol, ust;
+    QSize boyut;
+  };
+  struct Metin {
+    int slot;
+    QFont font;
+    QColor renk;
+    double sol, ust, genislik;
+    Tasma kural;
+    Hizalama hiza;
+    QString tanim;  // "" or definition + ": "
+  };
+  struct OzelSlot {  // the record's own picture (38), shape (39), symbol (40)
+    bool acik = false;
+    double sol = 0, ust = 0;
+    QSize boyut;
+    bool sigdir = true;
+  };
+
+  void barkod_sablonu_kur(const KayitKaynagi& kayit);
+  void sigma_kontrolu() const;
+  void etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const;
+  QString tarih_saat_metni() const;
+
+  SayfaGirdisi g_;
+  SheetPage sayfa_;
+  SayfaDuzeni duzen_;
+  int dikeyde_ = 1;
+
+  // Barcode
+  bool barkodGorunur_ = true;
+  bool barkodKontrolu_ = true;  // a known rotation: the fit check runs
+  BarkodYonu barkodYonu_ = BarkodYonu::Normal;
+  QSize barkodBoyutu_{100, 50};
+  std::optional<int> barBoyu_;
+  int hizalamaNo_ = 0;
+  double barkodSol_ = 0, barkodUst_ = 0;
+  int marjin_[4] = {5, 5, 5, 5};  // left, top, right, bottom
+  QFont barkodFont_;
+  QColor barkodRengi_ = Qt::black;
+  bool dikey_ = false;
+
+  std::vector<Resim> resimler_;  // 31-33 and symbols 36-37
+  std::vector<Sekil> sekiller_;  // 34, 35
+  OzelSlot ozel38_, ozel39_, ozel40_;
+  Sekil sekil39_{};
+  std::vector<Metin> metinler_;  // 1-10
+  std::optional<Metin> tarih_;   // 21
+  bool tarihVar_ = false, saatVar_ = false, tarihTanim_ = false;
+};
+
+// The text given to a barcode: EAN 13 its first 12 characters ("123456789012" when shorter),
+// EAN 8 its first 7 ("1234567" when shorter), any other symbology the whole number.
+QString barkod_metni_hazirla(const QString& format, const QString& numara);
+
+// One sheet: the template from the design and the current record, then the labels.
+Sheet etiket_sayfasi_kur(const SayfaGirdisi& g, KayitKaynagi& kayit, BaskiDurumu& d);
+
+// A record source over one current record that never moves (card runs).
+class TekKayit final : public KayitKaynagi {
+ public:
+  explicit TekKayit(AlanOku oku) : oku_(std::move(oku)) {}
+  bool eof() const override { return false; }
+  void next() override {}
+  QVariant alan(const QString& ad) const override { return oku_(ad); }
+
+ private:
+  AlanOku oku_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Colours as designs store them: font colours as the decimal text of a 32-bit value (0x00BBGGRR,
+// or 0xFF0000nn for system colour nn), shape colours as names ("clRed") or numbers.
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+#include <optional>
+
+// A font colour field; nullopt when the text is not a number.
+std::optional<QColor> yazi_rengi(const QString& metin);
+// A shape colour field: a colour name or a number ("$00FF0000" hex or decimal); nullopt otherwise.
+std::optional<QColor> renk_adi(const QString& metin);
+// Pen style names ("psSolid", "psDash", ...); any other name is solid.
+Qt::PenStyle kalem_stili(const QString& ad);

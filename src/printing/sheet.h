@@ -1,0 +1,79 @@
+#pragma once
+// One printed sheet: the page and a flat list of items at absolute positions in report units
+// (1/96 inch) from the paper's top-left corner. A sheet is built, painted and dropped; nothing in
+// it refers back to the tables.
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+#include <variant>
+#include <vector>
+
+enum class SayfaYonu { Dikey, Yatay };
+
+struct SheetPage {
+  QString kagitAdi;               // the design's paper name as stored ("" = leave the paper)
+  std::optional<QSizeF> kagitMm;  // width x length; nullopt = the device's current paper
+  SayfaYonu yon = SayfaYonu::Dikey;
+  std::optional<QString> kaynak;  // paper source name; nullopt = leave the source
+  double solKenarMm = 10;
+  double ustKenarMm = 10;
+};
+
+enum class BarkodYonu { Normal, D90, D180, D270 };
+enum class Hizalama { Sol, Orta, Sag };
+
+struct BarcodeItem {
+  QRect rect;          // report units
+  QString symbology;   // registered name ("Code 128", "EAN 13", ...)
+  QByteArray caption;  // the text to encode, in the product's code page
+  BarkodYonu yon = BarkodYonu::Normal;
+  Hizalama hizalama = Hizalama::Sol;
+  int solMargin = 5, ustMargin = 5, sagMargin = 5, altMargin = 5;  // pixels of the device
+  QFont font;  // caption font; point size as designed
+  QColor fontRengi = Qt::black;
+  QColor arkaPlan = Qt::white;
+};
+
+struct TextItem {
+  QRect rect;  // report units; the text box after sizing and clipping
+  QString metin;
+  QFont font;  // point size as designed
+  QColor renk = Qt::black;
+  Hizalama hizalama = Hizalama::Sol;
+  bool kaydir = false;  // word wrap inside the box
+  bool uzar = false;    // the box grows downwards with wrapped lines (no clip at the bottom)
+};
+
+struct PictureItem {
+  QRect rect;
+  QImage resim;        // shared, never copied per label
+  bool sigdir = true;  // true: fitted to the box; false: own size from the top-left, clipped
+};
+
+enum class SekilTuru { Dikdortgen, Daire, DikeyCizgi, YatayCizgi, UstAlt, SagSol };
+
+struct ShapeItem {
+  QRect rect;
+  SekilTuru tur = SekilTuru::Dikdortgen;
+  Qt::PenStyle cizgi = Qt::SolidLine;
+  int kalinlik = 1;  // report units
+  QColor renk = Qt::black;
+};
+
+// A label outline: clear fill, default pen.
+struct FrameItem {
+  QRect rect;
+};
+
+using SheetItem = std::variant<BarcodeItem, TextItem, PictureItem, ShapeItem, FrameItem>;
+
+struct Sheet {
+  SheetPage page;
+  std::vector<SheetItem> items;  // in paint order: later items lie on top
+};

@@ -1,0 +1,180 @@
+#include "sheet_painter.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+#include <array>
+#include <cmath>
+
+#include "barkod_cizimi.h"
+#include "i18n/mesajlar.h"
+#include "store/prompter.h"
+
+namespace {
+
+struct Cihaz {
+  double sx;
+  double sy;
+  QRect r(const QRect& q) const { return SheetPainter::cihaz_dikdortgeni(q, sx * 96, sy * 96); }
+};
+
+Qt::Alignment yatayHiza(Hizalama h) {
+  switch (h) {
+    case Hizalama::Orta:
+      return Qt::AlignHCenter;
+    case Hizalama::Sag:
+      return Qt::AlignRight;
+    case Hizalama::Sol:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+void ciz(QPainter& p, const Cihaz& c, const TextItem& t) {
+  if (t.metin.isEmpty()) return;
+  const QRect kutu = c.r(t.rect);
+  p.save();
+  p.setFont(t.font);  // point sizes follow the device's resolution
+  p.setPen(t.renk);
+  int bayrak = Qt::AlignTop | yatayHiza(t.hizalama);
+  if (t.kaydir) bayrak |= Qt::TextWordWrap;
+  QRect alan = kutu;
+  if (t.uzar) alan.setHeight(std::max(kutu.height(), 1 << 20));  // grows downwards
+  p.setClipRect(QRect(kutu.left(), kutu.top(), kutu.width(), alan.height()));
+  p.drawText(alan, bayrak, t.metin);
+  p.restore();
+}
+
+void ciz(QPainter& p, const Cihaz& c, const PictureItem& r) {
+  if (r.resim.isNull()) return;
+  const QRect kutu = c.r(r.rect);
+  if (r.sigdir) {
+    p.drawImage(kutu, r.resim);
+    return;
+  }
+  // Own size: the picture's pixels are screen pixels, so it scales like any report length.
+  p.save();
+  p.setClipRect(kutu);
+  p.drawImage(QRect(kutu.topLeft(), c.r(QRect(QPoint(), r.resim.size())).size()), r.resim);
+  p.restore();
+}
+
+void ciz(QPainter& p, const Cihaz& c, const ShapeItem& s) {
+  const QRect kutu = c.r(s.rect);
+  const int k = std::max(1, static_cast<int>(std::lround(s.kalinlik * c.sx)));
+  p.save();
+  QPen kalem(s.renk, k, s.cizgi);
+  kalem.setJoinStyle(Qt::MiterJoin);
+  p.setPen(kalem);
+  p.setBrush(Qt::NoBrush);
+  const QRectF ic = QRectF(kutu).adjusted(k / 2.0, k / 2.0, -k / 2.0, -k / 2.0);
+  switch (s.tur) {
+    case SekilTuru::Dikdortgen:
+      p.drawRect(ic);
+      break;
+    case SekilTuru::Daire:
+      p.drawEllipse(ic);
+      break;
+    case SekilTuru::DikeyCizgi:
+      p.drawLine(QPointF(ic.center().x(), ic.top()), QPointF(ic.center().x(), ic.bottom()));
+      break;
+    case SekilTuru::YatayCizgi:
+      p.drawLine(QPointF(ic.left(), ic.center().y()), QPointF(ic.right(), ic.center().y()));
+      break;
+    case SekilTuru::UstAlt:
+      p.drawLine(ic.topLeft(), ic.topRight());
+      p.drawLine(ic.bottomLeft(), ic.bottomRight());
+      break;
+    case SekilTuru::SagSol:
+      p.drawLine(ic.topLeft(), ic.bottomLeft());
+      p.drawLine(ic.topRight(), ic.bottomRight());
+      break;
+  }
+  p.restore();
+}
+
+void ciz(QPainter& p, const Cihaz& c, const FrameItem& f) {
+  p.save();
+  QPen kalem(Qt::black, std::max(1.0, c.sx));
+  kalem.setJoinStyle(Qt::MiterJoin);
+  p.setPen(kalem);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(c.r(f.rect)));
+  p.restore();
+}
+
+void ciz(QPainter& p, const Cihaz& c, const BarcodeItem& b) {
+  p.save();
+  barkod_ciz(p, c.r(b.rect), b);
+  p.restore();
+}
+
+}  // namespace
+
+QRect SheetPainter::cihaz_dikdortgeni(const QRect& r, double dpiX, double dpiY) {
+  const double sx = dpiX / 96.0;
+  const double sy = dpiY / 96.0;
+  const int l = static_cast<int>(std::lround(r.x() * sx));
+  const int t = static_cast<int>(std::lround(r.y() * sy));
+  const int rr = static_cast<int>(std::lround((r.x() + r.width()) * sx));
+  const int b = static_cast<int>(std::lround((r.y() + r.height()) * sy));
+  return QRect(l, t, rr - l, b - t);
+}
+
+void SheetPainter::paint(QPainter& p, const Sheet& sheet) {
+  const QPaintDevice* d = p.device();
+  const Cihaz c{d->logicalDpiX() / 96.0, d->logicalDpiY() / 96.0};
+  for (const SheetItem& item : sheet.items) std::visit([&](const auto& i) { ciz(p, c, i); }, item);
+}
+
+namespace {
+
+struct KaynakSatiri {
+  const char* ad;
+  QPrinter::PaperSource kaynak;
+};
+
+// Windows bin names and the Qt source of the same meaning ("First" and "Upper" are one bin
+// there, as are "Last" and the form source).
+constexpr std::array kaynaklar{
+    KaynakSatiri{"Auto", QPrinter::Auto},
+    KaynakSatiri{"Cassette", QPrinter::Cassette},
+    KaynakSatiri{"Envelope", QPrinter::Envelope},
+    KaynakSatiri{"EnvManual", QPrinter::EnvelopeManual},
+    KaynakSatiri{"First", QPrinter::Upper},
+    KaynakSatiri{"LargeCapacity", QPrinter::LargeCapacity},
+    KaynakSatiri{"LargeFormat", QPrinter::LargeFormat},
+    KaynakSatiri{"Last", QPrinter::FormSource},
+    KaynakSatiri{"Lower", QPrinter::Lower},
+    KaynakSatiri{"Manual", QPrinter::Manual},
+    KaynakSatiri{"Middle", QPrinter::Middle},
+    KaynakSatiri{"SmallFormat", QPrinter::SmallFormat},
+    KaynakSatiri{"Tractor", QPrinter::Tractor},
+    KaynakSatiri{"Upper", QPrinter::Upper},
+};
+
+}  // namespace
+
+void sayfa_kur(QPagedPaintDevice& cihaz, const SheetPage& sayfa, QPrinter* yazici) {
+  if (yazici) yazici->setFullPage(true);
+  cihaz.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  if (!sayfa.kagitAdi.isEmpty() && sayfa.kagitMm) {
+    const QPageSize boyut(*sayfa.kagitMm, QPageSize::Millimeter, sayfa.kagitAdi,
+                          QPageSize::ExactMatch);
+    if (!boyut.isValid() || !cihaz.setPageSize(boyut))
+      prompter().message(QStringLiteral("HATA"), mesaj(1014) + sayfa.kagitAdi + mesaj(1015),
+                         PromptIcon::Error);
+  }
+  if (yazici && sayfa.kaynak) {
+    for (const KaynakSatiri& k : kaynaklar) {
+      if (sayfa.kaynak->compare(QLatin1String(k.ad), Qt::CaseInsensitive) != 0) continue;
+      yazici->setPaperSource(k.kaynak);
+      if (yazici->paperSource() != k.kaynak)
+        prompter().message(QStringLiteral("HATA"), mesaj(1020), PromptIcon::Error);
+      break;
+    }
+  }
+  if (sayfa.yon == SayfaYonu::Yatay && !cihaz.setPageOrientation(QPageLayout::Landscape))
+    prompter().message(QStringLiteral("HATA"), mesaj(1021), PromptIcon::Error);
+  if (sayfa.yon == SayfaYonu::Dikey) cihaz.setPageOrientation(QPageLayout::Portrait);
+}

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "i18n/mesajlar.h"
+#include "kayitlar.h"
+#include "printing/birim.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+template <class T>
+std::vector<T> ogeler(const Sheet& s) {
+  std::vector<T> out;
+  for (const SheetItem& i : s.items)
+    if (const T* t = std::get_if<T>(&i)) out.push_back(*t);
+  return out;
+}
+
+SayfaGirdisi girdi(const QVariantMap& dizayn, const QVariantMap& detay = {}) {
+  SayfaGirdisi g;
+  g.dizayn = haritadan(dizayn);
+  g.detay = haritadan(detay);
+  g.saat = [] { return QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)); };
+  return g;
+}
+
+BaskiDurumu liste(int bas, int sayi, int toplam) {
+  BaskiDurumu d;
+  d.liste_modu = true;
+  d.basetiket = bas;
+  d.etiket_sayisi = sayi;
+  d.bitetiket = bas + sayi - 1;
+  d.topetiket = toplam;
+  return d;
+}
+
+TEST(EtiketSayfasi, ListRunFollowsPrintCountsFromTheStartPosition) {
+  ScriptedPrompter p;
+  QVariantMap dz = a4_3x8();
+  dz["Yazi_Ekle_1"] = true;
+  BellekKayitlari k({kayit("111", 2), kayit("222", 0), kayit("333", 3)});
+  for (auto& r : k.kayitlar) r["YAZI_METNI_1"] = r["Numarasi"];
+  BaskiDurumu d = liste(1, 24, 5);
+  const Sheet s = etiket_sayfasi_kur(girdi(dz), k, d);
+  const auto barkodlar = ogeler<BarcodeItem>(s);
+  ASSERT_EQ(barkodlar.size(), 5u);
+  const QByteArray beklenen[] = {"111", "111", "333", "333", "333"};
+  const SayfaDuzeni& duzen = EtiketSablonu(girdi(dz), k).duzen();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(barkodlar[i].caption, beklenen[i]) << i;
+    const EtiketKosesi kose = etiket_kosesi(duzen, i + 1);
+    EXPECT_EQ(barkodlar[i].rect.topLeft(),
+              QPoint(birim::R((kose.x0 + 2) * birim::k()), birim::R((kose.y0 + 4) * birim::k())));
+    EXPECT_EQ(barkodlar[i].rect.height(), 45);
+  }
+  const auto metinler = ogeler<TextItem>(s);
+  ASSERT_EQ(metinler.size(), 5u);
+  EXPECT_EQ(metinler[2].metin, "333");
+  EXPECT_TRUE(p.shown.empty());
+}
+
+TEST(EtiketSayfasi, SerialSheetsCarryRecordsAndCopiesOver) {
+  // 3 x 2 sheet, records with counts 4 and 5: sheet 1 (from 5) holds A A, sheet 2 A A B B B B,
+  // sheet 3 B.
+  QVariantMap dz = a4_3x8();
+  dz["Syf_Etiket_Sayisi_Dikeyde"] = 2;
+  BellekKayitlari k({kayit("A", 4), kayit("B", 5)});
+  BaskiDurumu d = liste(5, 0, 9);
+  d.ilk_baslangic = 5;
+  d.aktifsayi = 6;
+  const EtiketSablonu sablon(girdi(dz), k);
+  QStringList sayfalar;
+  for (int j = 1; j <= seri_sayfa_sayisi(5, 9, 6); ++j) {
+    seri_sayfa_ayarla(d, j);
+    QString t;
+    for (const auto& b : ogeler<BarcodeItem>(sablon.sayfa_olustur(k, d))) t += b.caption;
+    sayfalar << t;
+  }
+  EXPECT_EQ(sayfalar, QStringList({"AA", "AABBBB", "B"}));
+}
+
+TEST(EtiketSayfasi, CardRunFillsTheChosenPositionsWithOneRecord) {
+  QVariantMap dz = a4_3x8();
+  TekKayit k(haritadan(kayit("869", QVariant(), "Code 128")));
+  BaskiDurumu d;
+  d.basetiket = 5;
+  d.bitetiket = 10;
+  d.etiket_sayisi = 6;
+  SayfaGirdisi g = girdi(dz);
+  g.cerceve = true;
+  const Sheet s = etiket_sayfasi_kur(g, k, d);
+  const auto cerceveler = ogeler<FrameItem>(s);
+  ASSERT_EQ(cerceveler.size(), 6u);
+  // Position 5 of 3 across: row 2, column 1.
+  EXPECT_EQ(cerceveler[0].rect, QRect(birim::R(70 * birim::k()), birim::R(40 * birim::k()),
+                                      birim::mm(60), birim::mm(30)));
+  for (const auto& b : ogeler<BarcodeItem>(s)) EXPECT_EQ(b.caption, "869");
+  EXPECT_EQ(s.page.kagitMm, QSizeF(210, 297));
+  EXPECT_EQ(s.page.yon, SayfaYonu::Dikey);
+  EXPECT_EQ(s.page.kaynak, std::nullopt);
+}
+
+TEST(EtiketSayfasi, PageFromPaperNameSourceAndOrientation) {
+  struct Case {
+    const char* kagit;
+    const char* yon;
+    const char* kaynak;
+    std::optional<QSizeF> boyut;
+    SayfaYonu beklenenYon;
+    std::optional<QString> beklenenKaynak;
+  } cases[] = {
+      {"Custom", "DİKEY", "", QSizeF(100, 50), SayfaYonu::Dikey, std::nullopt},
+      {"Bizim etiket", "yatay", "Manual", QSizeF(210, 297), SayfaYonu::Yatay, "Manual"},
+      {"Default", "DİKEY", "Tray 9", std::nullopt, SayfaYonu::Dikey, "Auto"},
+      {"Letter", "YATAY", "upper", QSizeF(215.9, 279.4), SayfaYonu::Yatay, "Upper"},
+  };
+  for (const Case& c : cases) {
+    QVariantMap dz = a4_3x8();
+    dz["Kagit_Boyutu"] = c.kagit;
+    dz["KAGIT_ENI"] = 100;
+    dz["KAGIT_BOYU"] = 50;
+    dz["KAGIT_YONU"] = c.yon;
+    dz["Kagit_Cikis_Birimi"] = c.kaynak;
+    TekKayit k(haritadan(kayit("1")));
+    const EtiketSablonu s(girdi(dz), k);
+    EXPECT_EQ(s.sayfa().kagitMm, c.boyut) << c.kagit;
+    EXPECT_EQ(s.sayfa().yon, c.beklenenYon) << c.kagit;
+    EXPECT_EQ(s.sayfa().kaynak, c.beklenenKaynak) << c.kagit;
+  }
+}
+
+TEST(EtiketSayfasi, MeasuringBuildMeasuresA4PortraitAndPlacesNothing) {
+  ScriptedPrompter p;
+  QVariantMap dz = a4_3x8();
+  dz["Kagit_Boyutu"] = "A3";
+  dz["KAGIT_YONU"] = "YATAY";
+  dz["Sayfa_Kenar_Bosluk_Sol"] = 7;
+  dz["BARKOD_UST_MESAFE"] = 29;  // would not fit: no check while measuring
+  SayfaGirdisi g = girdi(dz);
+  g.olcum = true;
+  TekKayit k(haritadan(kayit("1")));
+  BaskiDurumu d;
+  d.etiket_sayisi = 24;
+  const Sheet s = etiket_sayfasi_kur(g, k, d);
+  EXPECT_TRUE(s.items.empty());
+  EXPECT_EQ(s.page.kagitMm, QSizeF(210, 297));
+  EXPECT_EQ(s.page.yon, SayfaYonu::Dikey);
+  EXPECT_EQ(s.page.solKenarMm, 7);
+  EXPECT_EQ(s.page.ustKenarMm, 5);
+  EXPECT_TRUE(p.shown.empty());
+}
+
+TEST(EtiketSayfasi, HiddenBarcodeLeavesEveryOtherObject) {
+  ScriptedPrompter p;
+  QVariantMap dz = a4_3x8();
+  dz["BAR_CIZGILERINI_GOSTERME"] = true;
+  dz["BARKOD_UST_MESAFE"] = 40;  // no fit check either
+  dz["Yazi_Ekle_2"] = true;
+  dz["Rsm_Ekle_34_Grafik"] = true;
+  const QVariantMap dt{{"SHAPE_34", "qrsCircle"}, {"RENK_34", "clRed"}, {"STYLE_34", "psDot"},
+                       {"KALINLIK_34", 2},        {"GENISLIK_34", 30},  {"YUKSEKLIK_34", 20}};
+  QVariantMap r = kayit("5");
+  r["YAZI_METNI_2"] = "Elma";
+  TekKayit k(haritadan(r));
+  BaskiDurumu d;
+  d.basetiket = 1;
+  d.etiket_sayisi = 3;
+  const Sheet s = etiket_sayfasi_kur(girdi(dz, dt), k, d);
+  EXPECT_TRUE(ogeler<BarcodeItem>(s).empty());
+  EXPECT_EQ(ogeler<TextItem>(s).size(), 3u);
+  const auto sekiller = ogeler<ShapeItem>(s);
+  ASSERT_EQ(sekiller.size(), 3u);
+  EXPECT_EQ(sekiller[0].tur, SekilTuru::Daire);
+  EXPECT_EQ(sekiller[0].renk, QColor(Qt::red));
+  EXPECT_EQ(sekiller[0].cizgi, Qt::DotLine);
+  EXPECT_EQ(sekiller[0].rect.size(), QSize(30, 20));
+  EXPECT_TRUE(p.shown.empty());
+}
+
+TEST(EtiketSayfasi, TextCaptionsDefinitionsAndDateTime) {
+  QVariantMap dz = a4_3x8();
+  dz["Yazi_Ekle_3"] = true;
+  dz["Tanim_3_Ekle"] = true;
+  dz["Yazi_3_Tanim"] = "Fiyatı";
+  dz["F_COLOR_3"] = "00000093";
+  dz["HIZALAMA_3"] = 2;
+  dz["Yazi_Ekle_22"] = true;
+  dz["Tanim_21_Ekle"] = true;
+  QVariantMap r = kayit("5");
+  r["YAZI_METNI_3"] = "12,50";
+  TekKayit k(haritadan(r));
+  BaskiDurumu d;
+  d.etiket_sayisi = 1;
+  const auto metinler = ogeler<TextItem>(etiket_sayfasi_kur(girdi(dz), k, d));
+  ASSERT_EQ(metinler.size(), 2u);
+  EXPECT_EQ(metinler[0].metin, "Fiyatı: 12,50");
+  EXPECT_EQ(metinler[0].renk, QColor(93, 0, 0));
+  EXPECT_EQ(metinler[0].hizalama, Hizalama::Sag);
+  EXPECT_EQ(metinler[1].metin, "Saat:  14:05:07");  // time alone keeps its leading blank
+
+  dz["Yazi_Ekle_21"] = true;
+  const auto ikisi = ogeler<TextItem>(etiket_sayfasi_kur(girdi(dz), k, d));
+  EXPECT_EQ(ikisi[1].metin, "Tarih: 09.03.2024 14:05:07");
+  dz["Tanim_21_Ekle"] = false;
+  dz["Yazi_Ekle_22"] = false;
+  EXPECT_EQ(ogeler<TextItem>(etiket_sayfasi_kur(girdi(dz), k, d))[1].metin, "09.03.2024");
+}
+
+TEST(EtiketSayfasi, BarcodeTextIsPreparedForItsSymbology) {
+  struct Case {
+    const char* format;
+    const char* numara;
+    const char* metin;
+  } cases[] = {
+      {"EAN 13", "8690000000017", "869000000001"},
+      {"EAN 13", "12345", "123456789012"},
+      {"EAN 8", "96385074", "9638507"},
+      {"EAN 8", "12", "1234567"},
+      {"Code 128", "ABC-123", "ABC-123"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(barkod_metni_hazirla(c.format, c.numara), c.metin) << c.format << " " << c.numara;
+}
+
+TEST(EtiketSayfasi, FitCheckWarnsWithTheAdviceLines) {
+  ScriptedPrompter p;
+  QVariantMap dz = a4_3x8();
+  dz["ETIKET_ENI"] = 50;
+  dz["BARKOD_SOL_MESAFE"] = 5;
+  SayfaGirdisi g = girdi(dz);
+  g.kartAcik = true;
+  g.kartBarkodGenisligi = [] { return std::optional<int>(birim::mm(60)); };
+  TekKayit k(haritadan(kayit("1")));
+  const EtiketSablonu s(g, k);
+  ASSERT_EQ(p.shown.size(), 1u);
+  EXPECT_EQ(p.last().caption, "Bilgi");
+  EXPECT_EQ(p.last().icon, PromptIcon::Warning);
+  const QString t = p.last().text;
+  EXPECT_TRUE(t.startsWith(mesaj(1047) + "\r\r" + mesaj(1048) + "60 mm\r"));
+  EXPECT_TRUE(t.contains(mesaj(1051) + "65 mm\r\r" + mesaj(1052) + "50" + mesaj(1050)));
+  EXPECT_TRUE(t.endsWith(mesaj(1057) + "\r* " + mesaj(1058) + "\r* " + mesaj(1059) + "\r* " +
+                         mesaj(1060) + "\r"));
+
+  // Card closed: the horizontal width is not checked.
+  p.shown.clear();
+  g.kartAcik = false;
+  const EtiketSablonu kapali(g, k);
+  EXPECT_TRUE(p.shown.empty());
+
+  // Height: 45 px bars (12 mm) at 25 mm from the top of a 30 mm label.
+  dz["BARKOD_UST_MESAFE"] = 25;
+  dz["BARKOD_SOL_MESAFE"] = 0;
+  const EtiketSablonu yuksek(girdi(dz), k);
+  ASSERT_EQ(p.shown.size(), 1u);
+  EXPECT_TRUE(p.last().text.contains(mesaj(1054) + "12 mm\r"));
+  EXPECT_TRUE(p.last().text.endsWith("* " + mesaj(1061) + "\r* " + mesaj(1062) + "\r* " +
+                                     mesaj(1063) + "\r"));
+}
+
+}  // namespace
