@@ -1,0 +1,71 @@
+#pragma once
+// The troubleshooting window: shown when the tables cannot be opened at start-up for a reason
+// other than an old table file. It starts the repair and restore programs and explains where the
+// backups are and how to put one back.
+
+#include <QDate>
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QPlainTextEdit;
+class QFrame;
+
+struct HataCozumuOrtami {
+  QString program_dizini;
+  std::function<void()> tablolari_kapat;
+  // "YEDEKLENECEKDIZIN" of the general settings, read from the data folder (empty on failure).
+  std::function<QString()> yedek_dizini_oku;
+  std::function<void()> ana_pencereyi_kapat;
+  // Starts a program directly, without a shell.
+  std::function<bool(const QString& program)> baslat;
+  std::function<void(QWidget* sahip)> hakkinda;
+};
+
+// The external repair and restore programs.
+inline const QString veri_kurtar_programi = QStringLiteral("VERI_KURTAR.exe");
+inline const QString geri_yukle_programi = QStringLiteral("Geri_Yukle.exe");
+
+// Where an external program is: the "Help" folder of the program folder first, then the program
+// folder; off Windows the name without ".exe" is accepted too. Empty when not found.
+QString dis_program_bul(const QString& program_dizini, const QString& ad);
+
+// The text of the not-found box for `ad`.
+QString dis_program_bulunamadi_metni(const QString& program_dizini, const QString& ad);
+
+// The help texts of the panel.
+QStringList yedek_yeri_metni(const QString& yedek_dizini, const QString& program_dizini,
+                             const QDate& bugun);
+QStringList yedek_yapistirma_metni(const QString& program_dizini);
+QStringList kisa_bilgilendirme_metni();
+
+class Thata_cozumu_F final : public QDialog {
+ public:
+  explicit Thata_cozumu_F(HataCozumuOrtami ortam, QWidget* sahip = nullptr);
+
+  // "Hata Mesajı : <message>\r\rHata Sınıfı : <class>"
+  void hatayi_goster(const QString& mesaj, const QString& sinif);
+
+  QLabel* Label_hata_msg_eng;
+  QPushButton* veri_kurtar_dugmesi;
+  QPushButton* geri_yukle_dugmesi;
+  QPushButton* yedeklerim_nerede_dugmesi;
+  QPushButton* yedek_nereye_dugmesi;
+  QPushButton* bilgilendirme_dugmesi;
+  QPushButton* irtibat_dugmesi;
+  QPushButton* oto_hata_duzelt_dugmesi;
+  QPushButton* cikis_dugmesi;
+  QFrame* yardim_paneli;
+  QPlainTextEdit* yardim_metni;
+  QPushButton* tamam_dugmesi;
+
+  // Handlers (public so that they can be driven directly).
+  void dis_programi_calistir(const QString& ad);
+  void yedeklerim_nerede();
+  void yardimi_goster(const QStringList& satirlar);
+
+ private:
+  HataCozumuOrtami ortam_;
+};

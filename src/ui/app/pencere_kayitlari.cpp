@@ -1,0 +1,27 @@
+#include "pencere_kayitlari.h"
+
+#include <map>
+
+namespace {
+std::map<Pencere, PencereAcici>& kayitlar() {
+  static std::map<Pencere, PencereAcici> k;
+  return k;
+}
+}  // namespace
+
+void pencere_kaydet(Pencere p, PencereAcici acici) {
+  kayitlar()[p] = std::move(acici);
+}
+
+bool pencere_var(Pencere p) {
+  auto it = kayitlar().find(p);
+  return it != kayitlar().end() && it->second;
+}
+
+bool pencere_ac(Pencere p, QWidget* sahip) {
+  if (!pencere_var(p)) return false;
+  // A copy: the opener may re-register while it runs.
+  PencereAcici acici = kayitlar()[p];
+  acici(sahip);
+  return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Windows of other features plug in here, so the main window and the start-up can open them
+// without including them. A feature registers its opener once (usually from a static
+// initialiser or from the program entry); until then the command does nothing.
+
+#include <functional>
+
+class QWidget;
+
+enum class Pencere {
+  bar_kart,          // label card
+  rbc_lst,           // barcode list
+  bar_arama,         // barcode search
+  y_ayar,            // backup settings
+  oto_ydk,           // automatic backup
+  s_ayar,            // password settings (behind the password prompt when it is active)
+  sifre,             // password prompt (user control)
+  oturum,            // close or open the session
+  yazici_ayar,       // printer settings
+  program_hakkinda,  // about box
+};
+
+// Shows the window modally over `sahip` and returns when it closed.
+using PencereAcici = std::function<void(QWidget* sahip)>;
+
+void pencere_kaydet(Pencere p, PencereAcici acici);
+bool pencere_var(Pencere p);
+// Opens the registered window; returns false when none is registered.
+bool pencere_ac(Pencere p, QWidget* sahip);
