@@ -29,6 +29,8 @@ constexpr const char* kGuard = "111";
 constexpr const char* kCentre = "11111";
 constexpr const char* kAddOnGuard = "112";
 constexpr const char* kAddOnSeparator = "11";
+// Space between the right guard and the add-on guard, in modules (ISO/IEC 15420 allows 7-12).
+constexpr int kAddOnGap = 9;
 
 struct KindInfo {
   int captionLength;  // digits without the check digit
@@ -292,15 +294,24 @@ void TFTEan::Draw() {
       DrawText(textRect(at[0], at[1]), display.mid(1, 6), taCenter);
       break;
   }
+  // The add-on starts kAddOnGap modules after the right guard whatever is printed between: a
+  // reader pairs main symbol and add-on only across a gap of 7-12 modules (zxing: 10.5), so the
+  // gap must not grow with the width of the check digit printed there.
+  const int mainEnd = cursor_;
+  const int addOnStart = mainEnd + kAddOnGap * m;
+  const bool addOn = !supplemental_.isEmpty();
   cursor_ += 2 * m;
   if (checkOutside)
-    cursor_ += DrawText(textRect(cursor_, barArea_.right), display.right(1), taLeftJustify);
-  if (!supplemental_.isEmpty()) drawAddOn();
+    cursor_ += DrawText(textRect(cursor_, addOn ? addOnStart : barArea_.right), display.right(1),
+                        taLeftJustify);
+  if (addOn) {
+    cursor_ = addOnStart;
+    drawAddOn();
+  }
 }
 
 void TFTEan::drawAddOn() {
   barArea_.top += (barArea_.bottom - barArea_.top) / 3;
-  cursor_ += 10 * ModuleWidth();
   const QString text = barcode::fromCp1254(supplemental_);
   const int h = TextHeight(text);
   Rect box{cursor_, barArea_.top - 1 - h, 0, barArea_.top - 1};
