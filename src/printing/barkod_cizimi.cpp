@@ -2,45 +2,91 @@
 
 #include <QPainter>
 
-// Until the kit's renderer is linked in, barcodes are drawn as an outline of their box.
-void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem&) {
-  p.save();
-  p.setPen(Qt::black);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(cihazRect);
-  p.restore();
+#include "barcode/cp1254.h"
+#include "barcode/errors.h"
+#include "barcode/renderer.h"
+
+namespace {
+
+TFTBarcodeOrientation yon(BarkodYonu y) {
+  switch (y) {
+    case BarkodYonu::D90:
+      return bo90Degrees;
+    case BarkodYonu::D180:
+      return bo180Degrees;
+    case BarkodYonu::D270:
+      return bo270Degrees;
+    case BarkodYonu::Normal:
+      break;
+  }
+  return boNormal;
 }
 
-int barkod_dogal_genislik(const QString&, const QByteArray& caption, int solMargin, int sagMargin) {
-  return solMargin + sagMargin + 11 * static_cast<int>(caption.size()) + 35;
+TAlignment hiza(Hizalama h) {
+  switch (h) {
+    case Hizalama::Orta:
+      return taCenter;
+    case Hizalama::Sag:
+      return taRightJustify;
+    case Hizalama::Sol:
+      break;
+  }
+  return taLeftJustify;
 }
+
+// One renderer serves every barcode of a thread's sheets: selecting a symbology by the same name
+// keeps its instance, so a run of one symbology never re-creates it.
+TFTBarcodeRenderer& renderer() {
+  thread_local TFTBarcodeRenderer r;
+  return r;
+}
+
+// Selects the symbology; false for a name the kit does not know.
+bool sec(TFTBarcodeRenderer& r, const QString& ad) {
+  try {
+    r.SetSymbologyName(ad);
+    return true;
+  } catch (const ESymbologyError&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 QByteArray barkod_metni(const QString& metin) {
-  QByteArray out;
-  out.reserve(metin.size());
-  for (QChar c : metin) {
-    switch (c.unicode()) {
-      case 0x011E:
-        out += char(0xD0);
-        break;
-      case 0x0130:
-        out += char(0xDD);
-        break;
-      case 0x015E:
-        out += char(0xDE);
-        break;
-      case 0x011F:
-        out += char(0xF0);
-        break;
-      case 0x0131:
-        out += char(0xFD);
-        break;
-      case 0x015F:
-        out += char(0xFE);
-        break;
-      default:
-        out += c.unicode() < 256 ? char(c.unicode()) : '?';
-    }
-  }
-  return out;
+  return barcode::toCp1254(metin);
+}
+
+void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
+  TFTBarcodeRenderer& r = renderer();
+  if (!sec(r, b.symbology)) return;  // a format the kit does not know prints no barcode
+  r.BeginUpdate();
+  r.SetCaption(b.caption);
+  r.SetOrientation(yon(b.yon));
+  r.SetAlignment(hiza(b.hizalama));
+  r.Margins().SetLeft(b.solMargin);
+  r.Margins().SetTop(b.ustMargin);
+  r.Margins().SetRight(b.sagMargin);
+  r.Margins().SetBottom(b.altMargin);
+  r.SetFont(b.font);
+  r.SetTextColor(b.fontRengi);
+  r.SetBackColor(b.arkaPlan);
+  r.EndUpdate();
+  r.SetBounds(cihazRect.x(), cihazRect.y(), cihazRect.width(), cihazRect.height());
+  r.Draw(p);
+}
+
+int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,
+                          int sagMargin) {
+  TFTBarcodeRenderer& r = renderer();
+  if (!sec(r, symbology)) return 0;
+  r.SetCanvas(nullptr);  // no canvas: one-pixel modules, the 96 ppi report unit
+  r.SetOrientation(boNormal);
+  r.SetCaption(caption);
+  r.Margins().SetLeft(solMargin);
+  r.Margins().SetRight(sagMargin);
+  int w = 0;
+  int h = 0;
+  if (!r.CanAutoSize(w, h)) return 0;
+  return w;
 }

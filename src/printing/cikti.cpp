@@ -1,0 +1,116 @@
+#include "cikti.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <cmath>
+
+#include "sheet_painter.h"
+
+QSizeF kagit_boyutu_mm(const SheetPage& p) {
+  const QSizeF s = p.kagitMm.value_or(QSizeF(210, 297));
+  const bool yatay = p.yon == SayfaYonu::Yatay;
+  const double kisa = std::min(s.width(), s.height());
+  const double uzun = std::max(s.width(), s.height());
+  return yatay ? QSizeF(uzun, kisa) : QSizeF(kisa, uzun);
+}
+
+PdfHedefi::PdfHedefi(const QString& yol, int dpi) : yol_(yol), dpi_(dpi) {
+  dosya_ = std::make_unique<QSaveFile>(yol);
+  if (!dosya_->open(QIODevice::WriteOnly)) {
+    hata_ = QStringLiteral("cannot write '%1': %2").arg(yol, dosya_->errorString());
+    dosya_.reset();
+  }
+}
+
+PdfHedefi::~PdfHedefi() {
+  ressam_.reset();
+  yazici_.reset();
+  if (dosya_) dosya_->cancelWriting();  // not committed: nothing is left behind
+}
+
+bool PdfHedefi::sayfa(const Sheet& s) {
+  if (!acik()) return false;
+  if (!yazici_) {
+    yazici_ = std::make_unique<QPdfWriter>(dosya_.get());
+    yazici_->setResolution(dpi_);
+    yazici_->setCreator(QStringLiteral("Kartelon"));
+    sayfa_kur(*yazici_, s.page);
+    ressam_ = std::make_unique<QPainter>();
+    if (!ressam_->begin(yazici_.get())) {
+      hata_ = QStringLiteral("cannot start a PDF in '%1'").arg(yol_);
+      return false;
+    }
+  } else if (!yazici_->newPage()) {
+    hata_ = QStringLiteral("cannot add page %1 to '%2'").arg(sayfaSayisi_ + 1).arg(yol_);
+    return false;
+  }
+  SheetPainter::paint(*ressam_, s);
+  ++sayfaSayisi_;
+  return true;
+}
+
+bool PdfHedefi::bitir() {
+  if (!acik()) return false;
+  if (!ressam_) {
+    hata_ = QStringLiteral("no page to write to '%1'").arg(yol_);
+    return false;
+  }
+  ressam_->end();
+  ressam_.reset();
+  yazici_.reset();
+  if (!dosya_->commit()) {
+    hata_ = QStringLiteral("cannot write '%1': %2").arg(yol_, dosya_->errorString());
+    dosya_.reset();
+    return false;
+  }
+  dosya_.reset();
+  return true;
+}
+
+YaziciHedefi::YaziciHedefi(QPrinter& yazici) : yazici_(yazici) {}
+
+YaziciHedefi::~YaziciHedefi() {
+  if (ressam_ && ressam_->isActive()) ressam_->end();
+}
+
+bool YaziciHedefi::sayfa(const Sheet& s) {
+  if (!ressam_) {
+    sayfa_kur(yazici_, s.page, &yazici_);
+    ressam_ = std::make_unique<QPainter>();
+    if (!ressam_->begin(&yazici_)) {
+      hata_ = QStringLiteral("cannot print on '%1'").arg(yazici_.printerName());
+      return false;
+    }
+  } else if (!yazici_.newPage()) {
+    hata_ = QStringLiteral("the printer '%1' refused a new page").arg(yazici_.printerName());
+    return false;
+  }
+  SheetPainter::paint(*ressam_, s);
+  return true;
+}
+
+bool YaziciHedefi::bitir() {
+  if (!ressam_) return false;
+  const bool ok = ressam_->end();
+  ressam_.reset();
+  if (!ok) hata_ = QStringLiteral("printing on '%1' failed").arg(yazici_.printerName());
+  return ok;
+}
+
+QImage sayfa_resmi(const Sheet& s, int dpi) {
+  const QSizeF mm = kagit_boyutu_mm(s.page);
+  const QSize px(static_cast<int>(std::lround(mm.width() / 25.4 * dpi)),
+                 static_cast<int>(std::lround(mm.height() / 25.4 * dpi)));
+  QImage img(px, QImage::Format_RGB32);
+  const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+  img.setDotsPerMeterX(dpm);
+  img.setDotsPerMeterY(dpm);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  SheetPainter::paint(p, s);
+  return img;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Where sheets go: a PDF file, a printer, a picture. Each target takes sheets one at a time and
+// keeps none of them, so a run of any length holds one sheet in memory.
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+#include "sheet.h"
+
+class QPdfWriter;
+class QPrinter;
+class QPainter;
+class QSaveFile;
+
+class SayfaHedefi {
+ public:
+  virtual ~SayfaHedefi() = default;
+  // Paints one sheet on a page of its own. Returns false when the target failed (see hata()).
+  virtual bool sayfa(const Sheet& s) = 0;
+  // Completes the output. Returns false on failure.
+  virtual bool bitir() = 0;
+  const QString& hata() const { return hata_; }
+
+ protected:
+  QString hata_;
+};
+
+// A PDF file, one page per sheet. It is written beside its name and put in place only by
+// bitir(); a failed or abandoned run leaves no partial file.
+class PdfHedefi final : public SayfaHedefi {
+ public:
+  PdfHedefi(const QString& yol, int dpi = 600);
+  ~PdfHedefi() override;
+  bool sayfa(const Sheet& s) override;
+  bool bitir() override;
+  bool acik() const { return dosya_ != nullptr && hata_.isEmpty(); }
+
+ private:
+  QString yol_;
+  int dpi_;
+  std::unique_ptr<QSaveFile> dosya_;
+  std::unique_ptr<QPdfWriter> yazici_;
+  std::unique_ptr<QPainter> ressam_;
+  int sayfaSayisi_ = 0;
+};
+
+// A printer: the page is set up from the first sheet (paper, source, orientation, no margins).
+class YaziciHedefi final : public SayfaHedefi {
+ public:
+  explicit YaziciHedefi(QPrinter& yazici);
+  ~YaziciHedefi() override;
+  bool sayfa(const Sheet& s) override;
+  bool bitir() override;
+
+ private:
+  QPrinter& yazici_;
+  std::unique_ptr<QPainter> ressam_;
+};
+
+// One sheet as a picture of the whole paper at `dpi`, white background.
+QImage sayfa_resmi(const Sheet& s, int dpi);
+// The paper size of a sheet in millimetres as oriented (A4 when it keeps the device's paper).
+QSizeF kagit_boyutu_mm(const SheetPage& p);

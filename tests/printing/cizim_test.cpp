@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "decode.h"
+#include "kayitlar.h"
+#include "printing/birim.h"
+#include "printing/cikti.h"
+#include "printing/sheet_painter.h"
+
+namespace {
+
+std::vector<QVariantMap> numarali(int adet, QVariant baski = QVariant()) {
+  std::vector<QVariantMap> out;
+  for (int i = 1; i <= adet; ++i)
+    out.push_back(kayit(QStringLiteral("KRT%1").arg(i, 4, 10, QLatin1Char('0')), baski));
+  return out;
+}
+
+// Reads every label of a sheet picture on its own (label position -> texts found there).
+std::map<int, QStringList> etiketleri_oku(const QImage& img, const SayfaDuzeni& d, int dpi,
+                                          int etiketler) {
+  std::map<int, QStringList> out;
+  for (int i = 1; i <= etiketler; ++i) {
+    const QRect r =
+        SheetPainter::cihaz_dikdortgeni(etiket_cercevesi(d, etiket_kosesi(d, i)), dpi, dpi);
+    for (const DecodedSymbol& b : decodeAll(img.copy(r))) out[i] << b.text;
+  }
+  return out;
+}
+
+TEST(SayfaCizimi, PrintedBarcodesDecodeToTheirRecordsAtTheirPositions) {
+  QVariantMap dz = a4_3x8();
+  dz["Yazi_Ekle_1"] = true;
+  BellekKayitlari k(numarali(10, 2));  // 20 labels from position 3
+  BaskiDurumu d;
+  d.liste_modu = true;
+  d.topetiket = 20;
+  d.basetiket = 3;
+  d.etiket_sayisi = 22;
+  SayfaGirdisi g;
+  g.dizayn = haritadan(dz);
+  const EtiketSablonu sablon(g, k);
+  const Sheet s = sablon.sayfa_olustur(k, d);
+  const QImage img = sayfa_resmi(s, 300);
+  const auto konumlar = etiketleri_oku(img, sablon.duzen(), 300, 24);
+  ASSERT_EQ(konumlar.size(), 20u);
+  for (int i = 3; i <= 22; ++i)
+    EXPECT_EQ(konumlar.at(i),
+              QStringList(QStringLiteral("KRT%1").arg((i - 3) / 2 + 1, 4, 10, QLatin1Char('0'))))
+        << "position " << i;
+}
+
+TEST(SayfaCizimi, BarsStartWhereTheGeometryPutsThem) {
+  QVariantMap dz = a4_3x8();
+  BellekKayitlari k(numarali(1));
+  TekKayit tek(haritadan(k.kayitlar[0]));
+  BaskiDurumu d;
+  d.basetiket = 5;
+  d.etiket_sayisi = 1;
+  SayfaGirdisi g;
+  g.dizayn = haritadan(dz);
+  const Sheet s = etiket_sayfasi_kur(g, tek, d);
+  const BarcodeItem& b = std::get<BarcodeItem>(s.items.front());
+  // Position 5: x0 = 5 + 65 mm, barcode 2 mm in; top 5 + 35 + 4 mm.
+  EXPECT_EQ(b.rect.topLeft(), QPoint(birim::mm(72), birim::mm(44)));
+  for (int dpi : {300, 600}) {
+    const QImage img = sayfa_resmi(s, dpi);
+    const QRect kutu = SheetPainter::cihaz_dikdortgeni(b.rect, dpi, dpi);
+    const int y = kutu.top() + kutu.height() / 3;
+    int ilk = -1;
+    for (int x = kutu.left() - 20; x < kutu.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 128) {
+        ilk = x;
+        break;
+      }
+    // The first bar follows the left margin (device pixels) inside the box.
+    EXPECT_NEAR(ilk, kutu.left() + b.solMargin, 1) << dpi;
+  }
+}
+
+TEST(SayfaCizimi, PdfRoundTripHasOnePagePerSheetAndReadableBarcodes) {
+  if (QProcess::execute("pdftoppm", {"-v"}) < 0) GTEST_SKIP() << "pdftoppm not installed";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("etiket.pdf");
+  QVariantMap dz = a4_3x8();
+  BellekKayitlari k(numarali(30, 1));
+  BaskiDurumu d;
+  d.liste_modu = true;
+  d.topetiket = 30;
+  d.ilk_baslangic = 1;
+  d.aktifsayi = 24;
+  SayfaGirdisi g;
+  g.dizayn = haritadan(dz);
+  const EtiketSablonu sablon(g, k);
+  {
+    PdfHedefi hedef(pdf, 300);
+    for (int j = 1; j <= 2; ++j) {
+      seri_sayfa_ayarla(d, j);
+      ASSERT_TRUE(hedef.sayfa(sablon.sayfa_olustur(k, d)));
+    }
+    ASSERT_TRUE(hedef.bitir()) << hedef.hata().toStdString();
+  }
+  ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "300", "-gray", "-png", pdf, dir.filePath("s")}),
+            0);
+  const QImage s1(dir.filePath("s-1.png"));
+  const QImage s2(dir.filePath("s-2.png"));
+  ASSERT_FALSE(s1.isNull());
+  ASSERT_FALSE(s2.isNull());
+  EXPECT_FALSE(QFile::exists(dir.filePath("s-3.png")));
+  EXPECT_NEAR(s1.width(), 2480, 1);  // A4 at 300 dpi
+  EXPECT_NEAR(s1.height(), 3508, 1);
+  EXPECT_EQ(etiketleri_oku(s1, sablon.duzen(), 300, 24).size(), 24u);
+  const auto ikinci = etiketleri_oku(s2, sablon.duzen(), 300, 24);
+  ASSERT_EQ(ikinci.size(), 6u);
+  EXPECT_EQ(ikinci.at(1), QStringList("KRT0025"));
+  EXPECT_EQ(ikinci.at(6), QStringList("KRT0030"));
+}
+
+TEST(SayfaCizimi, FailedPdfLeavesNoFileBehind) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("yarim.pdf");
+  {
+    PdfHedefi hedef(pdf);
+    Sheet s;
+    ASSERT_TRUE(hedef.sayfa(s));
+  }  // abandoned without bitir()
+  EXPECT_FALSE(QFile::exists(pdf));
+  PdfHedefi yok(dir.filePath("yok/klasor/x.pdf"));
+  EXPECT_FALSE(yok.sayfa(Sheet{}));
+  EXPECT_FALSE(yok.hata().isEmpty());
+}
+
+}  // namespace
