@@ -1,0 +1,830 @@
+#include "dataset.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
+
+#include "errors.h"
+#include "table_file.h"
+
+namespace {
+
+bool isWhole(FieldType t) {
+  return t == FieldType::Short || t == FieldType::Integer || t == FieldType::Counter;
+}
+
+// The in-memory form of a value read from the file or assigned by code.
+QVariant normalise(FieldType type, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return {};
+  switch (type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+      QString s = v.toString();
+      return s.isEmpty() ? QVariant() : QVariant(s);
+    }
+    case FieldType::Number:
+      return v.toDouble();
+    case FieldType::Short:
+    case FieldType::Integer:
+    case FieldType::Counter:
+      return v.toLongLong();
+    case FieldType::Logical:
+      if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+               s.compare(QLatin1String("t"), Qt::CaseInsensitive) == 0 || s == QLatin1String("1");
+      }
+      return v.toLongLong() != 0;
+    case FieldType::Date: {
+      if (v.typeId() == QMetaType::QDate) return v;
+      if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+      QDate d = QDate::fromString(v.toString(), Qt::ISODate);
+      return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case FieldType::Time: {
+      if (v.typeId() == QMetaType::QTime) return v;
+      if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().time();
+      QTime t = QTime::fromString(v.toString(), Qt::ISODate);
+      return t.isValid() ? QVariant(t) : QVariant();
+    }
+  }
+  return v;
+}
+
+// The form a value is bound in.
+QVariant toStorage(FieldType type, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
+  switch (type) {
+    case FieldType::Logical:
+      return v.toBool() ? 1 : 0;
+    case FieldType::Date:
+      return v.toDate().toString(Qt::ISODate);
+    case FieldType::Time:
+      return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+      return v;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Field
+
+QVariant Field::Value() const {
+  return ds_->buf_.at(index_);
+}
+
+bool Field::IsNull() const {
+  const QVariant& v = ds_->buf_.at(index_);
+  return !v.isValid() || v.isNull();
+}
+
+void Field::setValue(const QVariant& v) {
+  ds_->setFieldValue(index_, v);
+}
+
+QString Field::AsString() const {
+  const QVariant v = Value();
+  if (!v.isValid()) return {};
+  switch (def_.type) {
+    case FieldType::Number:
+      return QString::number(v.toDouble(), 'g', 15);
+    case FieldType::Logical:
+      return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Date:
+      return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case FieldType::Time:
+      return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+      return v.toString();
+  }
+}
+
+void Field::setAsString(const QString& s) {
+  if (s.isEmpty()) return Clear();
+  switch (def_.type) {
+    case FieldType::Text:
+      return setValue(def_.size > 0 ? s.left(def_.size) : s);
+    case FieldType::Memo:
+      return setValue(s);
+    case FieldType::Number:
+    case FieldType::Short:
+    case FieldType::Integer:
+    case FieldType::Counter: {
+      bool ok = false;
+      const double d =
+          QString(s).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+      if (!ok)
+        ds_->fail(QStringLiteral("'%1' is not a valid value for field '%2'").arg(s, def_.name));
+      return setValue(isWhole(def_.type) ? QVariant(qRound64(d)) : QVariant(d));
+    }
+    case FieldType::Logical:
+      return setValue(s);  // normalised: "True"/"T"/"1" are true
+    case FieldType::Date: {
+      QDate d = QDate::fromString(s, QStringLiteral("dd.MM.yyyy"));
+      if (!d.isValid()) d = QDate::fromString(s, Qt::ISODate);
+      if (!d.isValid())
+        ds_->fail(QStringLiteral("'%1' is not a valid date for field '%2'").arg(s, def_.name));
+      return setValue(d);
+    }
+    case FieldType::Time: {
+      QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
+      if (!t.isValid()) t = QTime::fromString(s, QStringLiteral("HH:mm"));
+      if (!t.isValid())
+        ds_->fail(QStringLiteral("'%1' is not a valid time for field '%2'").arg(s, def_.name));
+      return setValue(t);
+    }
+  }
+}
+
+qint64 Field::AsInteger() const {
+  const QVariant v = Value();
+  if (!v.isValid()) return 0;
+  if (def_.type == FieldType::Number) return qRound64(v.toDouble());
+  if (def_.type == FieldType::Logical) return v.toBool() ? 1 : 0;
+  if (def_.type == FieldType::Text || def_.type == FieldType::Memo) {
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+  }
+  return v.toLongLong();
+}
+
+void Field::setAsInteger(qint64 v) {
+  if (def_.type == FieldType::Text || def_.type == FieldType::Memo)
+    return setAsString(QString::number(v));
+  setValue(v);
+}
+
+double Field::AsFloat() const {
+  const QVariant v = Value();
+  if (!v.isValid()) return 0.0;
+  if (def_.type == FieldType::Logical) return v.toBool() ? 1.0 : 0.0;
+  return v.toDouble();
+}
+
+void Field::setAsFloat(double v) {
+  if (def_.type == FieldType::Text || def_.type == FieldType::Memo)
+    return setAsString(QString::number(v, 'g', 15));
+  setValue(isWhole(def_.type) ? QVariant(qRound64(v)) : QVariant(v));
+}
+
+bool Field::AsBoolean() const {
+  const QVariant v = Value();
+  if (!v.isValid()) return false;
+  if (def_.type == FieldType::Logical) return v.toBool();
+  if (def_.type == FieldType::Text || def_.type == FieldType::Memo)
+    return normalise(FieldType::Logical, v).toBool();
+  return v.toDouble() != 0.0;
+}
+
+void Field::setAsBoolean(bool v) {
+  if (def_.type == FieldType::Text || def_.type == FieldType::Memo)
+    return setAsString(v ? QStringLiteral("True") : QStringLiteral("False"));
+  setValue(v);
+}
+
+QDate Field::AsDate() const {
+  const QVariant v = Value();
+  if (def_.type == FieldType::Date) return v.toDate();
+  return normalise(FieldType::Date, v).toDate();
+}
+
+void Field::setAsDate(const QDate& d) {
+  setValue(d.isValid() ? QVariant(d) : QVariant());
+}
+
+QTime Field::AsTime() const {
+  const QVariant v = Value();
+  if (def_.type == FieldType::Time) return v.toTime();
+  return normalise(FieldType::Time, v).toTime();
+}
+
+void Field::setAsTime(const QTime& t) {
+  setValue(t.isValid() ? QVariant(t) : QVariant());
+}
+
+QDateTime Field::AsDateTime() const {
+  if (def_.type == FieldType::Time) return QDateTime(QDate(1899, 12, 30), AsTime());
+  return AsDate().isValid() ? QDateTime(AsDate(), QTime(0, 0)) : QDateTime();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dataset: set-up
+
+Dataset::Dataset(DatasetId id) : def_(&datasetDef(id)), table_(&tableDef(def_->table)) {
+  const std::vector<FieldDef> declared = declaredFields(*def_);
+  QStringList cols;
+  for (size_t i = 0; i < declared.size(); ++i) {
+    auto field = std::unique_ptr<Field>(new Field(this, static_cast<int>(i), declared[i]));
+    field->label_ = declared[i].name;
+    for (const FieldCaption& c : def_->captions)
+      if (c.field == declared[i].name) {
+        field->label_ = c.caption;
+        field->centred_ = c.centred;
+        field->visible_ = c.visible;
+      }
+    byName_.insert(declared[i].name.toLower(), static_cast<int>(i));
+    cols << quoteName(declared[i].name);
+    fields_.push_back(std::move(field));
+  }
+  columns_ = cols.join(QLatin1String(", "));
+  buf_.resize(fields_.size());
+  old_.resize(fields_.size());
+  changed_.assign(fields_.size(), false);
+}
+
+Dataset::~Dataset() {
+  setMaster(nullptr, {}, {});
+  for (Dataset* d : details_) d->master_ = nullptr;
+  fetch_.reset();
+  file_.reset();
+}
+
+void Dataset::fail(const QString& what) const {
+  throw DatabaseError(def_->name + QStringLiteral(": ") + what);
+}
+
+void Dataset::requireActive(const char* what) const {
+  if (state_ == DatasetState::Inactive)
+    fail(QStringLiteral("Cannot perform this operation on a closed dataset (%1)")
+             .arg(QString::fromLatin1(what)));
+}
+
+void Dataset::setDatabaseName(const QString& folder) {
+  if (Active()) fail(QStringLiteral("Cannot change the folder of an open dataset"));
+  folder_ = folder;
+}
+
+QString Dataset::FilePath() const {
+  return QDir(folder_).filePath(table_->fileName);
+}
+
+void Dataset::Open() {
+  if (Active()) return;
+  if (folder_.isEmpty()) fail(QStringLiteral("No folder set for table %1").arg(table_->fileName));
+  std::shared_ptr<TableFile> file = TableFile::open(FilePath(), def_->name);
+
+  // Which columns does the file have? A declared one missing means an old table file.
+  QSqlQuery info(file->database());
+  if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table_->name))))
+    fail(errorText(info.lastError()));
+  QSet<QString> present;
+  while (info.next()) present.insert(info.value(1).toString().toLower());
+  info.finish();
+  if (present.isEmpty())
+    fail(
+        QStringLiteral("Table '%1' not found. File: %2").arg(table_->name, nativePath(FilePath())));
+  for (const auto& f : fields_)
+    if (!present.contains(f->FieldName().toLower()))
+      fail(QStringLiteral("Field '%1' not found").arg(f->FieldName()));
+  // Files made elsewhere may lack our indexes; they only speed things up, so failures are fine.
+  for (const IndexDef& ix : table_->indexes)
+    if (present.contains(ix.field.toLower())) {
+      QSqlQuery q(file->database());
+      q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3%4)")
+                 .arg(quoteName(ix.name), quoteName(table_->name), quoteName(ix.field),
+                      ix.noCase ? QStringLiteral(" COLLATE NOCASE") : QString()));
+    }
+
+  auto fetch = std::make_unique<QSqlQuery>(file->prepare(
+      QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns_, quoteName(table_->name)),
+      def_->name));
+  fetch->setForwardOnly(true);
+
+  file_ = std::move(file);
+  fetch_ = std::move(fetch);
+  state_ = DatasetState::Browse;
+  modified_ = false;
+  try {
+    loadIds();
+  } catch (...) {
+    fetch_.reset();
+    file_.reset();
+    state_ = DatasetState::Inactive;
+    throw;
+  }
+  pos_ = ids_.empty() ? -1 : 0;
+  bof_ = true;
+  eof_ = ids_.empty();
+  loadCurrent();
+  syncDetails();
+  fire(AfterOpen);
+  fire(AfterScroll);
+}
+
+void Dataset::Close() {
+  if (!Active()) return;
+  fire(BeforeClose);
+  state_ = DatasetState::Inactive;
+  modified_ = false;
+  ids_.clear();
+  ids_.shrink_to_fit();
+  pos_ = -1;
+  eof_ = bof_ = true;
+  clearBuffer();
+  fetch_.reset();
+  file_.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row ids and the record buffer
+
+SqlCondition Dataset::currentCondition(const SqlCondition& filter) const {
+  SqlCondition c;
+  QStringList parts;
+  if (filtered_ && !filter.where.isEmpty()) {
+    parts << QLatin1Char('(') + filter.where + QLatin1Char(')');
+    c.values = filter.values;
+  }
+  if (master_ && master_->Active()) {
+    const Field* mf = master_->byName_.contains(masterField_.toLower())
+                          ? master_->fields_[master_->byName_.value(masterField_.toLower())].get()
+                          : nullptr;
+    const QVariant key = mf ? mf->Value() : QVariant();
+    if (!key.isValid()) {
+      parts << QStringLiteral("0");
+    } else {
+      parts << quoteName(detailField_) + QStringLiteral(" = ?");
+      c.values << key;
+    }
+  }
+  c.where = parts.join(QLatin1String(" AND "));
+  return c;
+}
+
+void Dataset::loadIds() {
+  const SqlCondition cond = currentCondition(filter_);
+  const bool predicate = filtered_ && OnFilterRecord;
+  QString sql =
+      QStringLiteral("SELECT rowid%1 FROM %2")
+          .arg(predicate ? QStringLiteral(", ") + columns_ : QString(), quoteName(table_->name));
+  if (!cond.where.isEmpty()) sql += QStringLiteral(" WHERE ") + cond.where;
+  QSqlQuery q = file_->prepare(sql, def_->name);
+  q.setForwardOnly(true);
+  for (const QVariant& v : cond.values) q.addBindValue(v);
+  TableFile::run(q, def_->name);
+
+  std::vector<qint64> ids;
+  if (!predicate) {
+    while (q.next()) ids.push_back(q.value(0).toLongLong());
+  } else {
+    // The predicate reads the candidate through the fields, so each row passes through the buffer.
+    const std::vector<QVariant> saved = buf_;
+    try {
+      while (q.next()) {
+        readRow(q, 1);
+        if (OnFilterRecord(*this)) ids.push_back(q.value(0).toLongLong());
+      }
+    } catch (...) {
+      buf_ = saved;
+      throw;
+    }
+    buf_ = saved;
+  }
+  q.finish();
+  // Index scans come back in index order; the cursor shows stored order.
+  if (!std::is_sorted(ids.begin(), ids.end())) std::sort(ids.begin(), ids.end());
+  ids_ = std::move(ids);
+}
+
+void Dataset::readRow(QSqlQuery& q, int firstColumn) {
+  for (size_t i = 0; i < fields_.size(); ++i)
+    buf_[i] = normalise(fields_[i]->DataType(), q.value(firstColumn + static_cast<int>(i)));
+}
+
+bool Dataset::fetchRow(qint64 id) {
+  fetch_->bindValue(0, id);
+  TableFile::run(*fetch_, def_->name);
+  const bool found = fetch_->next();
+  if (found) readRow(*fetch_, 0);
+  fetch_->finish();
+  return found;
+}
+
+void Dataset::clearBuffer() {
+  std::fill(buf_.begin(), buf_.end(), QVariant());
+  std::fill(changed_.begin(), changed_.end(), false);
+}
+
+void Dataset::loadCurrent() {
+  std::fill(changed_.begin(), changed_.end(), false);
+  if (pos_ < 0 || pos_ >= static_cast<int>(ids_.size()) || !fetchRow(ids_[pos_])) clearBuffer();
+}
+
+void Dataset::syncDetails() {
+  for (Dataset* d : details_) d->followMaster();
+}
+
+void Dataset::followMaster() {
+  if (!Active()) return;
+  checkBrowseMode();
+  loadIds();
+  pos_ = ids_.empty() ? -1 : 0;
+  bof_ = true;
+  eof_ = ids_.empty();
+  loadCurrent();
+  syncDetails();
+  fire(AfterScroll);
+}
+
+void Dataset::setMaster(Dataset* master, const QString& masterField, const QString& detailField) {
+  if (master_) {
+    auto& d = master_->details_;
+    d.erase(std::remove(d.begin(), d.end(), this), d.end());
+  }
+  master_ = master;
+  masterField_ = masterField;
+  detailField_ = detailField;
+  if (master_) master_->details_.push_back(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation
+
+void Dataset::checkBrowseMode() {
+  if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) {
+    if (modified_)
+      Post();
+    else
+      Cancel();
+  }
+}
+
+void Dataset::moveTo(int pos) {
+  fire(BeforeScroll);
+  pos_ = pos;
+  loadCurrent();
+  syncDetails();
+  fire(AfterScroll);
+}
+
+void Dataset::First() {
+  requireActive("First");
+  checkBrowseMode();
+  moveTo(ids_.empty() ? -1 : 0);
+  bof_ = true;
+  eof_ = ids_.empty();
+}
+
+void Dataset::Last() {
+  requireActive("Last");
+  checkBrowseMode();
+  moveTo(static_cast<int>(ids_.size()) - 1);
+  eof_ = true;
+  bof_ = ids_.empty();
+}
+
+int Dataset::MoveBy(int distance) {
+  requireActive("MoveBy");
+  checkBrowseMode();
+  const int count = static_cast<int>(ids_.size());
+  if (count == 0) {
+    eof_ = bof_ = true;
+    return 0;
+  }
+  const int target = std::clamp(pos_ + distance, 0, count - 1);
+  const int moved = target - pos_;
+  eof_ = distance > 0 && pos_ + distance > count - 1;
+  bof_ = distance < 0 && pos_ + distance < 0;
+  if (moved != 0) {
+    const bool e = eof_, b = bof_;
+    moveTo(target);
+    eof_ = e;
+    bof_ = b;
+  }
+  return moved;
+}
+
+void Dataset::Next() {
+  MoveBy(1);
+}
+void Dataset::Prior() {
+  MoveBy(-1);
+}
+
+int Dataset::RecNo() const {
+  if (state_ == DatasetState::Insert || pos_ < 0) return 0;
+  return pos_ + 1;
+}
+
+void Dataset::setRecNo(int recNo) {
+  requireActive("RecNo");
+  checkBrowseMode();
+  if (ids_.empty()) return;
+  const int target = std::clamp(recNo - 1, 0, static_cast<int>(ids_.size()) - 1);
+  if (target != pos_) moveTo(target);
+  eof_ = bof_ = false;
+}
+
+qint64 Dataset::RowId() const {
+  if (state_ == DatasetState::Insert || pos_ < 0) return 0;
+  return ids_[pos_];
+}
+
+bool Dataset::GotoRowId(qint64 rowId) {
+  requireActive("GotoRowId");
+  checkBrowseMode();
+  auto it = std::lower_bound(ids_.begin(), ids_.end(), rowId);
+  if (it == ids_.end() || *it != rowId) return false;
+  moveTo(static_cast<int>(it - ids_.begin()));
+  eof_ = bof_ = false;
+  return true;
+}
+
+bool Dataset::Locate(const QString& fieldName, const QVariant& value, bool caseBlind,
+                     bool partial) {
+  requireActive("Locate");
+  const FieldDef* f = table_->field(fieldName);
+  if (!f) fail(QStringLiteral("Field '%1' not found").arg(fieldName));
+  checkBrowseMode();
+  const QString col = quoteName(f->name);
+  const bool textual = f->type == FieldType::Text || f->type == FieldType::Memo;
+  QString where;
+  QVariant bound = toStorage(f->type, normalise(f->type, value));
+  if (!value.isValid() || value.isNull() || (textual && value.toString().isEmpty())) {
+    where = textual ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(col)
+                    : QStringLiteral("%1 IS NULL").arg(col);
+    bound = QVariant();
+  } else if (textual && partial) {
+    QString stem = value.toString();
+    stem.replace(QLatin1String("\\"), QLatin1String("\\\\"))
+        .replace(QLatin1String("%"), QLatin1String("\\%"))
+        .replace(QLatin1String("_"), QLatin1String("\\_"));
+    if (caseBlind) {
+      where = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(col);
+      bound = stem + QLatin1Char('%');
+    } else {
+      where = QStringLiteral("substr(%1, 1, ?) = ?").arg(col);
+    }
+  } else {
+    where = QStringLiteral("%1 = ?%2")
+                .arg(col, textual && caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString());
+  }
+  QSqlQuery q = file_->prepare(
+      QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoteName(table_->name), where),
+      def_->name);
+  q.setForwardOnly(true);
+  if (textual && partial && !caseBlind && bound.isValid()) {
+    q.addBindValue(value.toString().size());
+    q.addBindValue(value.toString());
+  } else if (bound.isValid()) {
+    q.addBindValue(bound);
+  }
+  TableFile::run(q, def_->name);
+  int best = -1;
+  while (q.next()) {
+    const qint64 id = q.value(0).toLongLong();
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it != ids_.end() && *it == id) {
+      const int p = static_cast<int>(it - ids_.begin());
+      if (best < 0 || p < best) best = p;
+    }
+  }
+  q.finish();
+  if (best < 0) return false;
+  moveTo(best);
+  eof_ = bof_ = false;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+Field* Dataset::FindField(const QString& name) {
+  auto it = byName_.constFind(name.toLower());
+  return it == byName_.constEnd() ? nullptr : fields_[*it].get();
+}
+
+Field& Dataset::FieldByName(const QString& name) {
+  if (Field* f = FindField(name)) return *f;
+  fail(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+void Dataset::setFieldValue(int index, const QVariant& v) {
+  Field& f = *fields_[index];
+  if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+    fail(QStringLiteral("Dataset not in edit or insert mode"));
+  if (f.ReadOnly()) fail(QStringLiteral("Field '%1' cannot be modified").arg(f.FieldName()));
+  QVariant value = normalise(f.DataType(), v);
+  if (f.DataType() == FieldType::Text && f.Size() > 0 && value.isValid())
+    value = value.toString().left(f.Size());
+  buf_[index] = value;
+  changed_[index] = true;
+  modified_ = true;
+  if (f.OnChange) f.OnChange(f);
+  if (OnFieldChange) OnFieldChange(f);
+}
+
+QVariant Dataset::storageValue(int index) const {
+  return toStorage(fields_[index]->DataType(), buf_[index]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing
+
+void Dataset::Insert() {
+  requireActive("Insert");
+  checkBrowseMode();
+  fire(BeforeInsert);
+  fire(BeforeScroll);
+  insertFrom_ = pos_;
+  old_ = buf_;
+  clearBuffer();
+  state_ = DatasetState::Insert;
+  eof_ = bof_ = false;
+  if (master_ && master_->Active()) {
+    if (Field* mf = master_->FindField(masterField_); mf && !mf->IsNull())
+      if (Field* df = FindField(detailField_)) df->setValue(mf->Value());
+  }
+  modified_ = false;
+  fire(AfterInsert);
+  fire(AfterScroll);
+}
+
+void Dataset::Edit() {
+  requireActive("Edit");
+  if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) return;
+  if (ids_.empty()) return Insert();
+  fire(BeforeEdit);
+  loadCurrent();  // another cursor may have changed the record
+  old_ = buf_;
+  state_ = DatasetState::Edit;
+  modified_ = false;
+  fire(AfterEdit);
+}
+
+void Dataset::Post() {
+  requireActive("Post");
+  if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+  fire(BeforePost);
+  const QString table = quoteName(table_->name);
+  if (state_ == DatasetState::Insert) {
+    QStringList cols, marks;
+    QVariantList values;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      if (fields_[i]->ReadOnly() || !buf_[i].isValid()) continue;
+      cols << quoteName(fields_[i]->FieldName());
+      marks << QStringLiteral("?");
+      values << storageValue(static_cast<int>(i));
+    }
+    const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(table, cols.join(QLatin1String(", ")),
+                                                  marks.join(QLatin1String(", ")));
+    QSqlQuery q = file_->prepare(sql, def_->name);
+    for (const QVariant& v : values) q.addBindValue(v);
+    TableFile::run(q, def_->name);
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    file_->wrote();
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    const auto at = ids_.insert(it, id);  // may reallocate: take begin() afterwards
+    pos_ = static_cast<int>(at - ids_.begin());
+  } else {
+    QStringList sets;
+    QVariantList values;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      if (!changed_[i]) continue;
+      sets << quoteName(fields_[i]->FieldName()) + QStringLiteral(" = ?");
+      values << storageValue(static_cast<int>(i));
+    }
+    if (!sets.isEmpty()) {
+      QSqlQuery q = file_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                       .arg(table, sets.join(QLatin1String(", "))),
+                                   def_->name);
+      for (const QVariant& v : values) q.addBindValue(v);
+      q.addBindValue(ids_[pos_]);
+      TableFile::run(q, def_->name);
+      const int affected = q.numRowsAffected();
+      q.finish();
+      if (affected == 0)
+        fail(QStringLiteral("Record not found; it was deleted through another cursor"));
+      file_->wrote();
+    }
+  }
+  state_ = DatasetState::Browse;
+  modified_ = false;
+  loadCurrent();  // counters and stored forms
+  syncDetails();
+  fire(AfterPost);
+}
+
+void Dataset::Cancel() {
+  requireActive("Cancel");
+  if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+  fire(BeforeCancel);
+  const bool wasInsert = state_ == DatasetState::Insert;
+  state_ = DatasetState::Browse;
+  modified_ = false;
+  if (wasInsert) {
+    pos_ = std::min(insertFrom_, static_cast<int>(ids_.size()) - 1);
+    if (pos_ < 0 && !ids_.empty()) pos_ = 0;
+    eof_ = bof_ = ids_.empty();
+    loadCurrent();
+    syncDetails();
+  } else {
+    buf_ = old_;
+    std::fill(changed_.begin(), changed_.end(), false);
+  }
+  fire(AfterCancel);
+  if (wasInsert) fire(AfterScroll);
+}
+
+void Dataset::Delete() {
+  requireActive("Delete");
+  if (state_ == DatasetState::Insert) return Cancel();
+  if (ids_.empty()) fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
+  fire(BeforeDelete);
+  fire(BeforeScroll);
+  if (state_ == DatasetState::Edit) {  // the edit is discarded with the record
+    state_ = DatasetState::Browse;
+    modified_ = false;
+  }
+  QSqlQuery q = file_->prepare(
+      QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(table_->name)), def_->name);
+  q.addBindValue(ids_[pos_]);
+  TableFile::run(q, def_->name);
+  q.finish();
+  file_->wrote();
+  ids_.erase(ids_.begin() + pos_);
+  if (pos_ >= static_cast<int>(ids_.size())) pos_ = static_cast<int>(ids_.size()) - 1;
+  eof_ = bof_ = ids_.empty();
+  loadCurrent();
+  syncDetails();
+  fire(AfterDelete);
+  fire(AfterScroll);
+}
+
+void Dataset::Refresh() {
+  requireActive("Refresh");
+  checkBrowseMode();
+  const qint64 current = pos_ >= 0 ? ids_[pos_] : 0;
+  loadIds();
+  if (ids_.empty()) {
+    pos_ = -1;
+  } else {
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), current);
+    pos_ =
+        it == ids_.end() ? static_cast<int>(ids_.size()) - 1 : static_cast<int>(it - ids_.begin());
+  }
+  eof_ = bof_ = ids_.empty();
+  loadCurrent();
+  syncDetails();
+  fire(AfterScroll);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filtering
+
+void Dataset::setFilter(const QString& text) {
+  if (text == filterText_) return;
+  if (!filtered_) {
+    filterText_ = text;
+    return;
+  }
+  SqlCondition parsed = parseFilter(text, *table_, def_->name, def_->caseBlindFilter);
+  filterText_ = text;
+  filter_ = std::move(parsed);
+  if (Active()) {
+    checkBrowseMode();
+    loadIds();
+    First();
+  }
+}
+
+void Dataset::setFiltered(bool on) {
+  if (on == filtered_) return;
+  if (on) filter_ = parseFilter(filterText_, *table_, def_->name, def_->caseBlindFilter);
+  filtered_ = on;
+  if (Active()) {
+    checkBrowseMode();
+    try {
+      loadIds();
+    } catch (...) {
+      filtered_ = !on;
+      throw;
+    }
+    First();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Batch::Batch(Dataset& ds, int every) {
+  ds.requireActive("Batch");
+  file_ = ds.file_;
+  file_->beginBatch(every);
+}
+
+Batch::~Batch() {
+  try {
+    file_->endBatch();
+  } catch (...) {
+    // Nothing sensible to do while unwinding; the next write reports the file's state.
+  }
+}

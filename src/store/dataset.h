@@ -1,0 +1,260 @@
+#pragma once
+// Dataset: a cursor over one table file with the declared fields of its role (see schema.h).
+//
+// It keeps the ordered row ids that pass its filter and one record buffer; records are read one
+// at a time, so a cursor over a million records opens and moves without loading them.
+//
+// States: Inactive (closed), Browse, Edit, Insert. Editing works on the current record in place:
+//   ds.Edit();  ds.FieldByName("ADI").setAsString("...");  ds.Post();
+// Field setters outside Edit/Insert throw DatabaseError "<ds>: Dataset not in edit or insert mode".
+// Moving (First/Next/Prior/Last/MoveBy/Locate), Insert, Append and Refresh first leave Edit/Insert
+// the way a grid does: Post when something was changed, else Cancel. Edit on an empty dataset
+// inserts. Each Post and Delete is its own committed transaction (synchronous, so it survives the
+// process being killed right after), unless a Batch groups them.
+//
+// Events (std::function hooks; the data module sets them). Order, as the rules expect:
+//   Open:    AfterOpen, AfterScroll
+//   Insert:  BeforeInsert, BeforeScroll, [master key set], AfterInsert, AfterScroll
+//   Edit:    BeforeEdit, AfterEdit
+//   Post:    BeforePost, write, [details follow], AfterPost
+//   Cancel:  BeforeCancel, restore, [details follow], AfterCancel, AfterScroll (only after Insert)
+//   Delete:  BeforeDelete, BeforeScroll, write, [details follow], AfterDelete, AfterScroll
+//   Move:    BeforeScroll, move, [details follow], AfterScroll (no events when nothing moved)
+//   Refresh / filter change: [details follow], AfterScroll
+//   Field assignment: Field::OnChange of that field, then Dataset::OnFieldChange.
+// A hook that refuses throws Abort (after telling the user); the operation then leaves the state
+// as it was. Details of a master-detail link are re-synchronised before the master's After* hook
+// runs, so a master rule sees its detail record.
+//
+// Errors are DatabaseError with "<dataset>: <what>" messages; a declared field missing from the
+// file gives exactly "<dataset>: Field '<name>' not found".
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "filter_expr.h"
+#include "schema.h"
+
+class Dataset;
+class TableFile;
+class QSqlQuery;
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+// One field of the current record. Obtained from Dataset::FieldByName; lives as long as its
+// dataset. Values: an empty field IsNull() and reads as "", 0, false or an invalid date.
+class Field {
+ public:
+  const QString& FieldName() const { return def_.name; }
+  FieldType DataType() const { return def_.type; }
+  int Size() const { return def_.size; }
+  int Index() const { return index_; }
+  Dataset& DataSet() const { return *ds_; }
+
+  // Grid presentation (initialised from the schema's captions; windows may change the label).
+  QString DisplayLabel() const { return label_; }
+  void setDisplayLabel(const QString& label) { label_ = label; }
+  bool Visible() const { return visible_; }
+  void setVisible(bool v) { visible_ = v; }
+  bool Centred() const { return centred_; }
+  bool ReadOnly() const { return def_.type == FieldType::Counter; }
+
+  // The stored value: QString, double, qlonglong, bool, QDate or QTime; invalid when empty.
+  QVariant Value() const;
+  void setValue(const QVariant& v);
+  bool IsNull() const;
+  void Clear() { setValue(QVariant()); }
+
+  // Text form: numbers without trailing zeros, logical "True"/"False", dates "dd.MM.yyyy",
+  // times "HH:mm:ss"; empty field "". Assigning "" empties the field; texts longer than the
+  // field's size are cut to it.
+  QString AsString() const;
+  void setAsString(const QString& s);
+  qint64 AsInteger() const;  // numbers are rounded
+  void setAsInteger(qint64 v);
+  double AsFloat() const;
+  void setAsFloat(double v);
+  bool AsBoolean() const;
+  void setAsBoolean(bool v);
+  QDate AsDate() const;
+  void setAsDate(const QDate& d);
+  QTime AsTime() const;
+  void setAsTime(const QTime& t);
+  QDateTime AsDateTime() const;
+
+  // Runs after every assignment to this field.
+  std::function<void(Field&)> OnChange;
+
+ private:
+  friend class Dataset;
+  Field(Dataset* ds, int index, const FieldDef& def) : ds_(ds), index_(index), def_(def) {}
+  Dataset* ds_;
+  int index_;
+  FieldDef def_;
+  QString label_;
+  bool visible_ = true;
+  bool centred_ = false;
+};
+
+class Dataset {
+ public:
+  using Hook = std::function<void(Dataset&)>;
+
+  explicit Dataset(DatasetId id);
+  ~Dataset();
+  Dataset(const Dataset&) = delete;
+  Dataset& operator=(const Dataset&) = delete;
+
+  const DatasetDef& def() const { return *def_; }
+  const TableDef& table() const { return *table_; }
+  const QString& Name() const { return def_->name; }
+
+  // The folder holding the table file (the product's "database name"). Set while closed.
+  const QString& DatabaseName() const { return folder_; }
+  void setDatabaseName(const QString& folder);
+  QString FilePath() const;
+
+  // Opening checks the file and every declared field, then stands on the first record.
+  void Open();
+  // Closing abandons an edit without posting.
+  void Close();
+  bool Active() const { return state_ != DatasetState::Inactive; }
+  void setActive(bool on) { on ? Open() : Close(); }
+  DatasetState State() const { return state_; }
+  bool Modified() const { return modified_; }
+
+  // Navigation over the records that pass the filter (and the master link), in stored order.
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  int MoveBy(int distance);  // returns how far it moved
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  bool IsEmpty() const { return ids_.empty(); }
+  int RecordCount() const { return static_cast<int>(ids_.size()); }
+  int RecNo() const;         // 1-based; 0 when empty or inserting
+  void setRecNo(int recNo);  // moves like MoveBy
+
+  // Bookmarks: the current record's row id (0 when none) and a move back to it.
+  qint64 RowId() const;
+  bool GotoRowId(qint64 rowId);
+
+  // Moves to the first record whose field equals value (texts optionally case-blind, and as a
+  // prefix with partial). Returns false and stays put when none passes.
+  bool Locate(const QString& field, const QVariant& value, bool caseBlind = false,
+              bool partial = false);
+
+  Field& FieldByName(const QString& name);  // throws "<ds>: Field '<name>' not found"
+  Field* FindField(const QString& name);    // nullptr when not declared
+  Field& FieldAt(int index) { return *fields_.at(index); }
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+
+  void Insert();
+  void Append() { Insert(); }  // new records always take their place at the end
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+  // Re-reads the row ids and the current record (changes made through other cursors show up),
+  // keeping the position on the same record when it still passes.
+  void Refresh();
+  // Each post is already on disk; kept so rules read like the product's flush calls.
+  void FlushBuffers() {}
+
+  // Filtering: the filter text and OnFilterRecord act only while Filtered is on. Setting either
+  // while filtered re-reads and goes to the first record; a malformed text throws and leaves the
+  // previous filter in force.
+  const QString& Filter() const { return filterText_; }
+  void setFilter(const QString& text);
+  bool Filtered() const { return filtered_; }
+  void setFiltered(bool on);
+  std::function<bool(Dataset&)> OnFilterRecord;  // reads the candidate through FieldByName
+
+  // Master-detail: this dataset shows only the records whose detailField equals masterField of
+  // master's current record, follows master's moves, and gives a new record that value. With
+  // master closed every record shows. Pass nullptr to unlink.
+  void setMaster(Dataset* master, const QString& masterField, const QString& detailField);
+  Dataset* Master() const { return master_; }
+
+  Hook AfterOpen, BeforeClose;
+  Hook BeforeInsert, AfterInsert;
+  Hook BeforeEdit, AfterEdit;
+  Hook BeforePost, AfterPost;
+  Hook BeforeCancel, AfterCancel;
+  Hook BeforeDelete, AfterDelete;
+  Hook BeforeScroll, AfterScroll;
+  std::function<void(Field&)> OnFieldChange;  // any field, after the field's own OnChange
+
+ private:
+  friend class Field;
+  friend class Batch;
+
+  void requireActive(const char* what) const;
+  void checkBrowseMode();
+  void fire(const Hook& h) {
+    if (h) h(*this);
+  }
+  void loadIds();
+  void loadCurrent();
+  void clearBuffer();
+  void readRow(QSqlQuery& q, int firstColumn);
+  bool fetchRow(qint64 id);
+  SqlCondition currentCondition(const SqlCondition& filter) const;
+  void followMaster();
+  void syncDetails();
+  void moveTo(int pos);
+  void setFieldValue(int index, const QVariant& v);
+  QVariant storageValue(int index) const;
+  [[noreturn]] void fail(const QString& what) const;
+
+  const DatasetDef* def_;
+  const TableDef* table_;
+  std::vector<std::unique_ptr<Field>> fields_;
+  QHash<QString, int> byName_;  // lower-case field name -> index
+  QString columns_;             // quoted declared columns for SELECT
+
+  QString folder_;
+  std::shared_ptr<TableFile> file_;
+  std::unique_ptr<QSqlQuery> fetch_;  // SELECT columns WHERE rowid = ?
+
+  DatasetState state_ = DatasetState::Inactive;
+  std::vector<qint64> ids_;
+  int pos_ = -1;
+  int insertFrom_ = -1;  // position to return to when an insert is cancelled
+  bool eof_ = true, bof_ = true;
+  bool modified_ = false;
+  std::vector<QVariant> buf_, old_;
+  std::vector<bool> changed_;
+
+  QString filterText_;
+  SqlCondition filter_;
+  bool filtered_ = false;
+
+  Dataset* master_ = nullptr;
+  QString masterField_, detailField_;
+  std::vector<Dataset*> details_;
+};
+
+// Groups the posts and deletes of one table file into transactions of `every` writes. The
+// destructor commits what is pending, also while an exception unwinds, so every write that
+// returned is kept; a crash loses at most the writes of the open batch.
+class Batch {
+ public:
+  explicit Batch(Dataset& ds, int every = 1000);
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+ private:
+  std::shared_ptr<TableFile> file_;
+};

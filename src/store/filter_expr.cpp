@@ -1,0 +1,173 @@
+#include "filter_expr.h"
+
+#include <QDate>
+#include <QStringList>
+#include <vector>
+
+#include "errors.h"
+#include "table_file.h"
+
+namespace {
+
+struct Token {
+  enum Kind { Name, Op, Quoted, End } kind;
+  QString text;
+};
+
+[[noreturn]] void fail(const QString& label, const char* what) {
+  throw DatabaseError(label + QStringLiteral(": ") + QString::fromLatin1(what));
+}
+
+std::vector<Token> tokenize(const QString& s, const QString& label) {
+  std::vector<Token> out;
+  int i = 0;
+  const int len = s.size();
+  while (i < len) {
+    const QChar c = s[i];
+    if (c.isSpace()) {
+      ++i;
+    } else if (c == QLatin1Char('\'')) {
+      const int close = s.indexOf(QLatin1Char('\''), i + 1);
+      if (close < 0) fail(label, "Unterminated string constant");
+      out.push_back({Token::Quoted, s.mid(i + 1, close - i - 1)});
+      i = close + 1;
+    } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.')) {
+      int j = i;
+      while (j < len &&
+             (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_') || s[j] == QLatin1Char('.')))
+        ++j;
+      out.push_back({Token::Name, s.mid(i, j - i)});
+      i = j;
+    } else if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('=')) {
+      int j = i + 1;
+      if (j < len &&
+          (s[j] == QLatin1Char('=') || (c == QLatin1Char('<') && s[j] == QLatin1Char('>'))))
+        ++j;
+      out.push_back({Token::Op, s.mid(i, j - i)});
+      i = j;
+    } else if (QStringLiteral("+-*/").contains(c)) {
+      fail(label, "Arithmetic in filter expressions not supported");
+    } else {
+      fail(label, "Filter expression incorrectly formed");
+    }
+  }
+  out.push_back({Token::End, {}});
+  return out;
+}
+
+bool isNumeric(FieldType t) {
+  return t == FieldType::Number || t == FieldType::Short || t == FieldType::Integer ||
+         t == FieldType::Counter;
+}
+
+QVariant boolValue(const Token& v, const QString& label) {
+  const QString t = v.text.trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return 1;
+  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return 0;
+  fail(label, "Type mismatch in expression");
+}
+
+QString likeEscaped(const QString& prefix) {
+  QString out;
+  for (QChar c : prefix) {
+    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+      out += QLatin1Char('\\');
+    out += c;
+  }
+  return out + QLatin1Char('%');
+}
+
+QString globEscaped(const QString& prefix) {
+  QString out;
+  for (QChar c : prefix) {
+    if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+      out += QLatin1Char('[') + c + QLatin1Char(']');
+    else
+      out += c;
+  }
+  return out + QLatin1Char('*');
+}
+
+// One comparison; appends its SQL and values.
+void clause(const FieldDef& f, const QString& op, const Token& v, const QString& label,
+            bool caseBlind, QStringList& parts, QVariantList& values) {
+  const QString col = quoteName(f.name);
+  const QString sqlOp = op == QLatin1String("<>") ? QStringLiteral("<>") : op;
+  if (f.type == FieldType::Logical) {
+    parts << QStringLiteral("COALESCE(%1,0) %2 ?").arg(col, sqlOp);
+    values << boolValue(v, label);
+    return;
+  }
+  if (isNumeric(f.type)) {
+    bool ok = false;
+    const double d = v.text.trimmed().toDouble(&ok);
+    if (!ok) fail(label, "Type mismatch in expression");
+    parts << QStringLiteral("COALESCE(%1,0) %2 ?").arg(col, sqlOp);
+    values << d;
+    return;
+  }
+  if (v.kind != Token::Quoted) fail(label, "Filter expression incorrectly formed");
+  QString text = v.text;
+  if (f.type == FieldType::Date || f.type == FieldType::Time) {
+    const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (d.isValid()) text = d.toString(Qt::ISODate);
+  }
+  const QString collate = caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString();
+  const bool prefix = text.endsWith(QLatin1Char('*')) && (op == "=" || op == "<>");
+  if (prefix) {
+    const QString stem = text.chopped(1);
+    if (stem.isEmpty()) {
+      parts << (op == "=" ? QStringLiteral("1") : QStringLiteral("0"));
+      return;
+    }
+    const QString match = caseBlind ? QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(col)
+                                    : QStringLiteral("%1 GLOB ?").arg(col);
+    parts << (op == "=" ? match : QStringLiteral("COALESCE(NOT (%1),1)").arg(match));
+    values << (caseBlind ? likeEscaped(stem) : globEscaped(stem));
+    return;
+  }
+  if (text.isEmpty() && op == "=") {
+    parts << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(col);
+    return;
+  }
+  if (op == "=") {
+    parts << QStringLiteral("%1 = ?%2").arg(col, collate);  // plain column keeps the index usable
+  } else {
+    parts << QStringLiteral("COALESCE(%1,'') %2 ?%3").arg(col, sqlOp, collate);
+  }
+  values << text;
+}
+
+}  // namespace
+
+SqlCondition parseFilter(const QString& text, const TableDef& table, const QString& label,
+                         bool caseBlind) {
+  SqlCondition out;
+  if (text.trimmed().isEmpty()) return out;
+  const std::vector<Token> tokens = tokenize(text, label);
+  QStringList parts;
+  size_t i = 0;
+  auto expect = [&](Token::Kind kind) -> const Token& {
+    if (tokens[i].kind != kind) fail(label, "Filter expression incorrectly formed");
+    return tokens[i++];
+  };
+  for (;;) {
+    const Token& name = expect(Token::Name);
+    const FieldDef* f = table.field(name.text);
+    if (!f) throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(label, name.text));
+    const QString op = expect(Token::Op).text;
+    if (op == QLatin1String("=<") || op == QLatin1String("=>") || op == QLatin1String("=="))
+      fail(label, "Filter expression incorrectly formed");
+    const Token& value = tokens[i];
+    if (value.kind != Token::Quoted && value.kind != Token::Name)
+      fail(label, "Filter expression incorrectly formed");
+    ++i;
+    clause(*f, op, value, label, caseBlind, parts, out.values);
+    if (tokens[i].kind == Token::End) break;
+    const Token& conj = expect(Token::Name);
+    if (conj.text.compare(QLatin1String("AND"), Qt::CaseInsensitive) != 0)
+      fail(label, "Filter expression incorrectly terminated");
+  }
+  out.where = parts.join(QLatin1String(" AND "));
+  return out;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The six tables, their files, fields and types, and the datasets that open them. Everything that
+// knows a field name or type reads it from here; nothing else declares a table.
+//
+// Storage mapping (SQLite, one file per table):
+//   text(n) -> TEXT (values longer than n are cut when assigned), number -> REAL,
+//   short/integer -> INTEGER, logical -> INTEGER 0/1, date -> TEXT "yyyy-MM-dd",
+//   time -> TEXT "HH:mm:ss", memo -> TEXT, counter -> INTEGER PRIMARY KEY AUTOINCREMENT.
+// An empty field is NULL.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+enum class FieldType { Text, Number, Short, Integer, Logical, Date, Time, Memo, Counter };
+
+struct FieldDef {
+  QString name;
+  FieldType type = FieldType::Text;
+  int size = 0;  // characters, for Text only
+};
+
+struct IndexDef {
+  QString name;
+  QString field;
+  bool noCase = false;  // lets case-blind prefix filters use the index
+};
+
+enum class TableId { isyeri, aktif, g_ayar, barbilgi, bardzyn, bardzyn_dty };
+
+struct TableDef {
+  TableId id;
+  QString name;      // table name inside the file and in ALTER TABLE statements
+  QString fileName;  // the file in its folder, e.g. "barbilgi.DB"
+  bool shared;       // true: in the data folder; false: in a company folder
+  std::vector<FieldDef> fields;
+  std::vector<IndexDef> indexes;
+
+  const FieldDef* field(const QString& name) const;  // case-blind; nullptr when absent
+  const FieldDef* counter() const;                   // the counter field, if any
+};
+
+// All tables, in the order of TableId.
+const std::vector<TableDef>& tables();
+const TableDef& tableDef(TableId id);
+// Case-blind lookup by table name ("barbilgi") or file name ("barbilgi.DB"); nullptr when unknown.
+const TableDef* findTable(const QString& nameOrFile);
+
+// The SQL type a field is stored as.
+QString sqlType(FieldType type);
+
+// Creates an empty table file at path with every field and index of def. Refuses to touch an
+// existing file (throws DatabaseError); callers decide whether that is an error.
+void createTableFile(const QString& path, const TableDef& def);
+
+// How a grid shows a declared field.
+struct FieldCaption {
+  QString field;
+  QString caption;
+  bool centred = false;
+  bool visible = true;
+};
+
+enum class DatasetId {
+  isyeri,
+  aktif,
+  g_ayar,
+  bar_bilgi,
+  bar_bilgi2,
+  bar_bilgi_arama,
+  bar_dzyn,
+  bar_dzyn2,
+  bar_dzyn_dty
+};
+
+struct DatasetDef {
+  DatasetId id;
+  QString name;  // "bar_bilgi"; also the prefix of its error messages
+  TableId table;
+  QStringList fields;  // declared fields in declaration order; empty means every field of the table
+  std::vector<FieldCaption> captions;  // only the fields whose grid look differs from the default
+  bool caseBlindFilter = false;        // filter texts compare without case
+};
+
+const std::vector<DatasetDef>& datasetDefs();
+const DatasetDef& datasetDef(DatasetId id);
+// The declared fields of a dataset, resolved against its table.
+std::vector<FieldDef> declaredFields(const DatasetDef& def);
