@@ -182,6 +182,11 @@ void TFTBarcodeRenderer::SetCanvas(QPaintDevice* canvas) {
   updateMetrics();
 }
 
+void TFTBarcodeRenderer::SetAdapter(IBarcodeControlAdapter* adapter) {
+  adapter_ = adapter;
+  updateMetrics();
+}
+
 void TFTBarcodeRenderer::updateMetrics() {
   if (symbology_) symbology_->UpdateMetrics();
 }

@@ -149,7 +149,8 @@ class TFTBarcodeRenderer {
   void SetBounds(int left, int top, int width, int height);
 
   IBarcodeControlAdapter* Adapter() const { return adapter_; }
-  void SetAdapter(IBarcodeControlAdapter* adapter) { adapter_ = adapter; }
+  // Attaching a control changes the canvas, so device-dependent sizes are recomputed.
+  void SetAdapter(IBarcodeControlAdapter* adapter);
 
   // Raised after every visual change (not while a notification is already running).
   std::function<void(TFTBarcodeRenderer&)> OnVisualChange;

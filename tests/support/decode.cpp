@@ -8,7 +8,9 @@ std::vector<DecodedSymbol> decodeAll(const QImage& image) {
   ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                         int(grey.bytesPerLine()));
   ZXing::DecodeHints hints;
-  hints.setTryHarder(true).setTryRotate(true).setMaxNumberOfSymbols(255);
+  // No downscaled passes: zxing 1.4 asserts (and aborts) when it merges a line found at two
+  // scales; our images are drawn at full resolution anyway.
+  hints.setTryHarder(true).setTryRotate(true).setTryDownscale(false).setMaxNumberOfSymbols(255);
   // Read EAN/UPC add-ons when present; symbols without one read as before.
   hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
   std::vector<DecodedSymbol> out;
