@@ -1,6 +1,166 @@
+// kartelon print: a list run of the active company's records into a PDF or to a printer.
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <optional>
+
+#include "i18n/mesajlar.h"
+#include "printing/cikti.h"
+#include "printing/seri_calisma.h"
+#include "printing/veri_baglantisi.h"
+#include "store/datam.h"
+#include "store/dizinler.h"
+#include "store/errors.h"
 #include "verbs.h"
 
-int verb_print(const QStringList&, QTextStream&, QTextStream& err) {
-  err << "kartelon print: not available in this build yet\n";
-  return 2;
+namespace {
+
+struct Secenekler {
+  QString root;
+  QString out;
+  QString printer;
+  std::optional<QString> design;
+  bool selected = false;
+  bool frames = false;
+  int start = 1;
+};
+
+const char* kullanim =
+    "usage: kartelon print --root DIR (--out FILE.pdf | --printer NAME) [--design NAME]\n"
+    "                      [--selected] [--start N] [--frames]\n"
+    "Prints the active company's labels (each record as often as its print count says; an\n"
+    "empty count prints once, 0 not at all) from position N of the first sheet onwards.\n";
+
+// Parses the arguments; returns an error text, or an empty string.
+QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    auto deger = [&](QString& hedef) -> bool {
+      if (i + 1 >= args.size()) return false;
+      hedef = args[++i];
+      return true;
+    };
+    QString v;
+    if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+      yardim = true;
+    } else if (a == QLatin1String("--root")) {
+      if (!deger(s.root)) return "--root needs a folder";
+    } else if (a == QLatin1String("--out")) {
+      if (!deger(s.out)) return "--out needs a file name";
+    } else if (a == QLatin1String("--printer")) {
+      if (!deger(s.printer)) return "--printer needs a printer name";
+    } else if (a == QLatin1String("--design")) {
+      if (!deger(v)) return "--design needs a design name";
+      s.design = v;
+    } else if (a == QLatin1String("--start")) {
+      bool ok = false;
+      if (!deger(v) || (s.start = v.toInt(&ok), !ok))
+        return QStringLiteral("--start needs a whole number, not '%1'").arg(v);
+    } else if (a == QLatin1String("--selected")) {
+      s.selected = true;
+    } else if (a == QLatin1String("--frames")) {
+      s.frames = true;
+    } else {
+      return QStringLiteral("unknown option '%1'").arg(a);
+    }
+  }
+  if (yardim) return {};
+  if (s.root.isEmpty()) return "--root is required";
+  if (s.out.isEmpty() == s.printer.isEmpty()) return "give either --out FILE.pdf or --printer NAME";
+  return {};
+}
+
+int hata(QTextStream& err, const QString& metin) {
+  err << "kartelon print: " << metin << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
+  Secenekler s;
+  bool yardim = false;
+  if (const QString h = ayristir(args, s, yardim); !h.isEmpty()) {
+    err << "kartelon print: " << h << "\n\n" << kullanim;
+    return 2;
+  }
+  if (yardim) {
+    out << kullanim;
+    return 0;
+  }
+  if (!QFileInfo(QDir(s.root).filePath(QStringLiteral("DATA"))).isDir())
+    return hata(err, QStringLiteral("'%1' holds no program folder (no DATA folder)").arg(s.root));
+
+  try {
+    TData data(s.root);
+    data.tablolari_ac();
+
+    // The design: by name (the first of that name), else the company's last one.
+    Dataset& dzyn = data.bar_dzyn;
+    if (dzyn.IsEmpty()) return hata(err, QStringLiteral("the company has no label design"));
+    if (s.design) {
+      if (!dzyn.Locate(QStringLiteral("DIZAYN_ADI"), *s.design))
+        return hata(err, QStringLiteral("no label design named '%1'").arg(*s.design));
+    } else {
+      dzyn.Last();
+    }
+    const int across = std::max<qint64>(1, dzyn.FieldByName("Syf_Etiket_Sayisi_Yatayda").AsInteger());
+    const int down = std::max<qint64>(1, dzyn.FieldByName("Syf_Etiket_Sayisi_Dikeyde").AsInteger());
+    const int P = static_cast<int>(across * down);
+    if (s.start < 1 || s.start > P)
+      return hata(err, QStringLiteral("--start must be between 1 and %1 (labels per sheet of '%2')")
+                           .arg(P)
+                           .arg(dzyn.FieldByName("DIZAYN_ADI").AsString()));
+
+    // A cursor of its own over the catalogue: the walk must not run the list's screen rules.
+    Dataset kayitlar(DatasetId::bar_bilgi);
+    kayitlar.setDatabaseName(data.bar_bilgi.DatabaseName());
+    kayitlar.Open();
+    if (s.selected) {
+      kayitlar.OnFilterRecord = [](Dataset& ds) {
+        return ds.FieldByName(QStringLiteral("SECILDI")).AsBoolean();
+      };
+      kayitlar.setFiltered(true);
+    }
+    const int T = liste_toplami(kayitlar);
+    if (T <= 0) return hata(err, QStringLiteral("nothing to print: ") + mesaj(1024));
+
+    BaskiDurumu d;
+    d.liste_modu = true;
+    d.kopya_sayaci = 0;
+    d.topetiket = T;
+    d.aktifsayi = P;
+    d.ilk_baslangic = s.start;
+
+    SayfaGirdisi g;
+    g.dizayn = alan_okuyucu(dzyn);
+    g.detay = alan_okuyucu(data.bar_dzyn_dty);
+    g.simgeDizini = simge_dizini();
+    g.cerceve = s.frames;
+    DatasetKaynagi kaynak(kayitlar, /*bosBir=*/true);
+    const EtiketSablonu sablon(g, kaynak);
+
+    std::unique_ptr<SayfaHedefi> hedef;
+    std::unique_ptr<QPrinter> yazici;
+    if (!s.out.isEmpty()) {
+      auto pdf = std::make_unique<PdfHedefi>(s.out);
+      if (!pdf->acik()) return hata(err, pdf->hata());
+      hedef = std::move(pdf);
+    } else {
+      const QPrinterInfo bilgi = QPrinterInfo::printerInfo(s.printer);
+      if (bilgi.isNull()) return hata(err, QStringLiteral("no printer named '%1'").arg(s.printer));
+      yazici = std::make_unique<QPrinter>(bilgi, QPrinter::HighResolution);
+      hedef = std::make_unique<YaziciHedefi>(*yazici);
+    }
+
+    const SeriSonuc sonuc = seri_calistir(sablon, kaynak, d, *hedef);
+    if (!sonuc.tamam || !hedef->bitir()) return hata(err, hedef->hata());
+    out << sonuc.etiketler << " labels on " << sonuc.sayfalar << " sheets\n";
+    return 0;
+  } catch (const DatabaseError& e) {
+    return hata(err, e.message());
+  } catch (const std::exception& e) {
+    return hata(err, QString::fromLocal8Bit(e.what()));
+  }
 }

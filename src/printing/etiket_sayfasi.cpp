@@ -350,6 +350,7 @@ Sheet EtiketSablonu::sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const {
   for (int i = d.basetiket; i <= son; ++i) {
     if (d.liste_modu && !siradaki_kayda_gel(kayit)) break;  // every copy is placed
     etiket_ekle(s, i, kayit);
+    ++s.etiketler;
     if (d.liste_modu) {
       if (i >= d.basetiket + d.topetiket - 1) break;
       etiket_basildi(kayit, d);

@@ -76,4 +76,5 @@ using SheetItem = std::variant<BarcodeItem, TextItem, PictureItem, ShapeItem, Fr
 struct Sheet {
   SheetPage page;
   std::vector<SheetItem> items;  // in paint order: later items lie on top
+  int etiketler = 0;             // labels placed on this sheet
 };
