@@ -105,7 +105,8 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
     } else {
       dzyn.Last();
     }
-    const int across = std::max<qint64>(1, dzyn.FieldByName("Syf_Etiket_Sayisi_Yatayda").AsInteger());
+    const int across =
+        std::max<qint64>(1, dzyn.FieldByName("Syf_Etiket_Sayisi_Yatayda").AsInteger());
     const int down = std::max<qint64>(1, dzyn.FieldByName("Syf_Etiket_Sayisi_Dikeyde").AsInteger());
     const int P = static_cast<int>(across * down);
     if (s.start < 1 || s.start > P)

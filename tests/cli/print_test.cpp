@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "../printing/kayitlar.h"
+#include "../printing/ornek_katalog.h"
+#include "decode.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+struct Calisma {
+  int kod;
+  QString out;
+  QString err;
+};
+
+Calisma calistir(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(KARTELON_BINARY), QStringList{"print"} + args);
+  p.waitForFinished(120000);
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+class PrintVerb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    katalog.dizayn_ekle("Raf", a4_3x8());
+    QVariantMap kucuk = a4_3x8();
+    kucuk["Syf_Etiket_Sayisi_Dikeyde"] = 2;
+    katalog.dizayn_ekle("Kucuk", kucuk);
+    katalog.kayit_ekle("KRT0001", 10);
+    katalog.kayit_ekle("KRT0002", 0, true);
+    katalog.kayit_ekle("KRT0003", 3, true);
+    katalog.kayit_ekle("KRT0004", QVariant());  // empty count: once
+    katalog.kayit_ekle("KRT0005", 16);
+    katalog.kapat();
+    pdf = katalog.tmp.filePath("etiket.pdf");
+  }
+  ScriptedPrompter prompter;
+  OrnekKatalog katalog;
+  QString pdf;
+};
+
+TEST_F(PrintVerb, ListRunFromAStartPositionOnePagePerSheet) {
+  const Calisma c =
+      calistir({"--root", katalog.root, "--out", pdf, "--design", "Raf", "--start", "5"});
+  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  EXPECT_EQ(c.out.trimmed(), "30 labels on 2 sheets");
+  ASSERT_EQ(
+      QProcess::execute("pdftoppm", {"-r", "150", "-gray", "-png", pdf, katalog.tmp.filePath("s")}),
+      0);
+  EXPECT_TRUE(QFile::exists(katalog.tmp.filePath("s-2.png")));
+  EXPECT_FALSE(QFile::exists(katalog.tmp.filePath("s-3.png")));
+  // Sheet 2 starts at position 1 with the 21st label: the 7th copy of KRT0005.
+  const QImage s2(katalog.tmp.filePath("s-2.png"));
+  const QRect ilk(0, 0, s2.width() / 3, s2.height() / 8 + 20);
+  EXPECT_EQ(decodeText(s2.copy(ilk)), "KRT0005");
+}
+
+TEST_F(PrintVerb, SelectedRecordsOnlyAndTheLastDesignByDefault) {
+  const Calisma c = calistir({"--root", katalog.root, "--out", pdf, "--selected", "--frames"});
+  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  // KRT0003 three times on the 3 x 2 "Kucuk" design: one sheet.
+  EXPECT_EQ(c.out.trimmed(), "3 labels on 1 sheets");
+  EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(PrintVerb, BadInputIsAClearErrorAndLeavesNoFile) {
+  struct Case {
+    QStringList args;
+    int kod;
+    const char* mesaj;
+  } cases[] = {
+      {{"--out", pdf, "--design", "Yok"}, 1, "no label design named 'Yok'"},
+      {{"--out", pdf, "--design", "Raf", "--start", "25"}, 1, "--start must be between 1 and 24"},
+      {{"--out", pdf, "--start", "0"}, 1, "--start must be between 1 and 6"},
+      {{"--out", pdf, "--start", "iki"}, 2, "--start needs a whole number"},
+      {{"--out", katalog.tmp.filePath("yok/etiket.pdf")}, 1, "cannot write"},
+      {{"--design", "Raf"}, 2, "give either --out FILE.pdf or --printer NAME"},
+      {{"--out", pdf, "--printer", "Ofis"}, 2, "give either --out FILE.pdf or --printer NAME"},
+      {{"--out", pdf, "--printer-name", "x"}, 2, "unknown option '--printer-name'"},
+  };
+  for (const Case& c : cases) {
+    const Calisma r = calistir(QStringList{"--root", katalog.root} + c.args);
+    EXPECT_EQ(r.kod, c.kod) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains(c.mesaj)) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf)) << c.args.join(' ').toStdString();
+  }
+  const Calisma kok = calistir({"--root", katalog.tmp.filePath("bos"), "--out", pdf});
+  EXPECT_EQ(kok.kod, 1);
+  EXPECT_TRUE(kok.err.contains("holds no program folder")) << kok.err.toStdString();
+}
+
+TEST(PrintVerbNothing, NothingToPrintIsAnError) {
+  ScriptedPrompter prompter;
+  OrnekKatalog k;
+  k.dizayn_ekle("Raf", a4_3x8());
+  k.kayit_ekle("KRT0001", 0);
+  k.kapat();
+  const QString pdf = k.tmp.filePath("x.pdf");
+  const Calisma c = calistir({"--root", k.root, "--out", pdf});
+  EXPECT_EQ(c.kod, 1);
+  EXPECT_TRUE(c.err.contains("nothing to print")) << c.err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
