@@ -1,6 +1,253 @@
+// kartelon barcode: one symbol through the kit into a PNG, SVG or PDF file.
+#include <QCommandLineParser>
+#include <functional>
+#include <vector>
+
+#include "barcode/code128.h"
+#include "barcode/cp1254.h"
+#include "barcode/ean.h"
+#include "barcode/errors.h"
+#include "barcode/renderer.h"
+#include "barcode/symbol_file.h"
 #include "verbs.h"
 
-int verb_barcode(const QStringList&, QTextStream&, QTextStream& err) {
-  err << "kartelon barcode: not available in this build yet\n";
-  return 2;
+namespace {
+
+// An option that sets a property of the symbology. `apply` returns an error text when the option
+// does not fit the chosen symbology or its value is wrong (it may also throw EFTBarcodeError).
+struct SymbologyOption {
+  QCommandLineOption option;
+  std::function<QString(TFTBarcodeSymbology&, const QString& value)> apply;
+};
+
+QString notFor(const QString& option, const TFTBarcodeSymbology& s) {
+  return QStringLiteral("--%1 does not apply to %2").arg(option, s.GetSymbologyName());
+}
+
+// Symbology options, applied in this order before the text is validated. New symbologies add
+// their options here (and extend the ones they share, such as --no-caption).
+std::vector<SymbologyOption> symbologyOptions() {
+  std::vector<SymbologyOption> table;
+  table.push_back({QCommandLineOption(QStringLiteral("xdimension"),
+                                      QStringLiteral("Narrowest element in thousandths of an "
+                                                     "inch (default 10)."),
+                                      QStringLiteral("MILS")),
+                   [](TFTBarcodeSymbology& s, const QString& v) -> QString {
+                     auto* linear = dynamic_cast<TFTLinearSymbology*>(&s);
+                     if (!linear) return notFor(QStringLiteral("xdimension"), s);
+                     bool ok = false;
+                     const double mils = v.toDouble(&ok);
+                     if (!ok || mils <= 0)
+                       return QStringLiteral("--xdimension must be a positive number");
+                     linear->SetXDimension(mils);
+                     return {};
+                   }});
+  table.push_back({QCommandLineOption(QStringLiteral("no-caption"),
+                                      QStringLiteral("Do not print the text under the bars.")),
+                   [](TFTBarcodeSymbology& s, const QString&) -> QString {
+                     if (auto* c = dynamic_cast<TFTCode128*>(&s)) {
+                       c->SetDisplayCaption(false);
+                       return {};
+                     }
+                     return notFor(QStringLiteral("no-caption"), s);
+                   }});
+  table.push_back({QCommandLineOption(QStringLiteral("supplemental"),
+                                      QStringLiteral("EAN/UPC add-on of 2 or 5 digits."),
+                                      QStringLiteral("DIGITS")),
+                   [](TFTBarcodeSymbology& s, const QString& v) -> QString {
+                     auto* e = dynamic_cast<TFTEan*>(&s);
+                     if (!e) return notFor(QStringLiteral("supplemental"), s);
+                     e->SetSupplemental(v.toLatin1());
+                     return {};
+                   }});
+  table.push_back({QCommandLineOption(QStringLiteral("charset"),
+                                      QStringLiteral("Code 128 start code set: A, B or C."),
+                                      QStringLiteral("A|B|C")),
+                   [](TFTBarcodeSymbology& s, const QString& v) -> QString {
+                     auto* c = dynamic_cast<TFTCode128*>(&s);
+                     if (!c) return notFor(QStringLiteral("charset"), s);
+                     const QString u = v.toUpper();
+                     if (u != QLatin1String("A") && u != QLatin1String("B") &&
+                         u != QLatin1String("C"))
+                       return QStringLiteral("--charset must be A, B or C");
+                     c->SetCharacterSet(TFTCode128CharSet(u.at(0).unicode() - 'A'));
+                     return {};
+                   }});
+  return table;
+}
+
+// --text: UTF-8 text converted to Windows-1254, with \xHH for any byte (the Code 128 control
+// bytes 128-136 in particular) and \\ for a backslash.
+bool captionBytes(const QString& text, QByteArray& out, QString& error) {
+  out.clear();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+      const QChar next = text.at(i + 1);
+      if (next == QLatin1Char('\\')) {
+        out.append('\\');
+        ++i;
+        continue;
+      }
+      if (next == QLatin1Char('x') && i + 3 < text.size()) {
+        bool ok = false;
+        const int byte = text.mid(i + 2, 2).toInt(&ok, 16);
+        if (ok) {
+          out.append(char(byte));
+          i += 3;
+          continue;
+        }
+      }
+      error = QStringLiteral("bad escape in --text at position %1 (use \\xHH or \\\\)").arg(i + 1);
+      return false;
+    }
+    bool ok = false;
+    const QByteArray b = barcode::toCp1254(QStringView(&c, 1), &ok);
+    if (!ok) {
+      error = QStringLiteral("'%1' in --text has no Windows-1254 code").arg(c);
+      return false;
+    }
+    out.append(b);
+  }
+  return true;
+}
+
+// The caption as a --text value: control bytes as \xHH, the rest as text.
+QString printable(const QByteArray& bytes) {
+  QString out;
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 32 || b == 127 || (b >= 128 && b <= 136))
+      out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+    else if (ch == '\\')
+      out += QStringLiteral("\\\\");
+    else
+      out += barcode::fromCp1254(QByteArray(1, ch));
+  }
+  return out;
+}
+
+bool parseInt(const QString& text, int min, int& value) {
+  bool ok = false;
+  value = text.toInt(&ok);
+  return ok && value >= min;
+}
+
+}  // namespace
+
+int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Draws one barcode through the kit into a PNG, SVG or PDF file."));
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help."));
+  const QCommandLineOption symbology(QStringLiteral("symbology"),
+                                     QStringLiteral("Symbology name, e.g. \"Code 128\"."),
+                                     QStringLiteral("NAME"));
+  const QCommandLineOption text(QStringLiteral("text"),
+                                QStringLiteral("Caption to encode (UTF-8; \\xHH for a byte)."),
+                                QStringLiteral("TEXT"));
+  const QCommandLineOption outFile(QStringLiteral("out"),
+                                   QStringLiteral("Output file: .png, .svg or .pdf."),
+                                   QStringLiteral("FILE"));
+  const QCommandLineOption dpi(QStringLiteral("dpi"),
+                               QStringLiteral("Resolution in dots per inch (default 300)."),
+                               QStringLiteral("N"), QStringLiteral("300"));
+  const QCommandLineOption height(QStringLiteral("height"),
+                                  QStringLiteral("Bar length in pixels (default half an inch)."),
+                                  QStringLiteral("PX"));
+  const QCommandLineOption orientation(QStringLiteral("orientation"),
+                                       QStringLiteral("Rotation: 0, 90, 180 or 270."),
+                                       QStringLiteral("DEG"), QStringLiteral("0"));
+  const QCommandLineOption margins(
+      QStringLiteral("margins"),
+      QStringLiteral("Left,top,right,bottom in pixels (default 10 modules each)."),
+      QStringLiteral("L,T,R,B"));
+  parser.addOptions({help, symbology, text, outFile, dpi, height, orientation, margins});
+  const std::vector<SymbologyOption> extra = symbologyOptions();
+  for (const SymbologyOption& o : extra) parser.addOption(o.option);
+
+  auto usageError = [&](const QString& message) {
+    err << "kartelon barcode: " << message << "\n\n" << parser.helpText();
+    return 2;
+  };
+  if (!parser.parse(QStringList{QStringLiteral("kartelon barcode")} + args))
+    return usageError(parser.errorText());
+  if (parser.isSet(help)) {
+    out << parser.helpText();
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return usageError(
+        QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+  for (const auto* required : {&symbology, &text, &outFile})
+    if (!parser.isSet(*required))
+      return usageError(QStringLiteral("--%1 is required").arg(required->names().first()));
+
+  barcode::SymbolPictureOptions picture;
+  if (!parseInt(parser.value(dpi), 1, picture.dpi))
+    return usageError(QStringLiteral("--dpi must be a positive whole number"));
+  if (parser.isSet(height) && !parseInt(parser.value(height), 1, picture.barLength))
+    return usageError(QStringLiteral("--height must be a positive whole number"));
+  static const struct {
+    const char* degrees;
+    TFTBarcodeOrientation value;
+  } orientations[] = {
+      {"0", boNormal}, {"90", bo90Degrees}, {"180", bo180Degrees}, {"270", bo270Degrees}};
+  bool knownOrientation = false;
+  for (const auto& o : orientations)
+    if (parser.value(orientation) == QLatin1String(o.degrees)) {
+      picture.orientation = o.value;
+      knownOrientation = true;
+    }
+  if (!knownOrientation)
+    return usageError(QStringLiteral("--orientation must be 0, 90, 180 or 270"));
+  if (parser.isSet(margins)) {
+    const QStringList parts = parser.value(margins).split(QLatin1Char(','));
+    std::array<int, 4> m{};
+    if (parts.size() != 4)
+      return usageError(QStringLiteral("--margins needs four numbers L,T,R,B"));
+    for (int i = 0; i < 4; ++i)
+      if (!parseInt(parts[i].trimmed(), 0, m[i]))
+        return usageError(QStringLiteral("--margins needs four whole numbers of 0 or more"));
+    picture.margins = m;
+  }
+  const QString path = parser.value(outFile);
+  if (!barcode::isSymbolFileType(path))
+    return usageError(QStringLiteral("--out must end in .png, .svg or .pdf"));
+
+  QByteArray caption;
+  QString problem;
+  if (!captionBytes(parser.value(text), caption, problem)) {
+    err << "kartelon barcode: " << problem << "\n";
+    return 1;
+  }
+  try {
+    TFTBarcodeRenderer renderer;
+    renderer.SetSymbologyName(parser.value(symbology));
+    TFTBarcodeSymbology& s = *renderer.Symbology();
+    for (const SymbologyOption& o : extra) {
+      if (!parser.isSet(o.option)) continue;
+      const QString error = o.apply(s, parser.value(o.option));
+      if (!error.isEmpty()) {
+        err << "kartelon barcode: " << error << "\n";
+        return 1;
+      }
+    }
+    // Validate here: the renderer would quietly draw the sample for a refused caption.
+    QByteArray validated = caption;
+    s.ValidateCaption(validated);
+    renderer.SetCaption(validated);
+    barcode::writeSymbolFile(renderer, path, picture);
+    auto* linear = dynamic_cast<TFTLinearSymbology*>(&s);
+    out << "symbology: " << renderer.SymbologyName() << '\n';
+    out << "encoded: " << printable(renderer.Caption()) << '\n';
+    if (linear) out << "displayed: " << barcode::fromCp1254(linear->GetDisplayText()) << '\n';
+    out << "file: " << path << '\n';
+  } catch (const EFTBarcodeError& e) {
+    err << "kartelon barcode: " << e.message() << '\n';
+    return 1;
+  }
+  return 0;
 }

@@ -1,0 +1,108 @@
+#include "symbol_file.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "errors.h"
+#include "symbology.h"
+
+namespace barcode {
+
+namespace {
+
+QImage imageAt(QSize size, int dpi, QImage::Format format) {
+  QImage image(size, format);
+  const int dpm = qRound(dpi / 0.0254);
+  image.setDotsPerMeterX(dpm);
+  image.setDotsPerMeterY(dpm);
+  return image;
+}
+
+QString suffixOf(const QString& path) {
+  return QFileInfo(path).suffix().toLower();
+}
+
+// Draws with a painter on `device`, whose resolution must be the options' dpi.
+void drawOn(TFTBarcodeRenderer& renderer, QPaintDevice& device) {
+  QPainter painter(&device);
+  if (!painter.isActive()) throw EFTBarcodeError(QStringLiteral("Cannot draw on the picture"));
+  renderer.Draw(painter);
+}
+
+}  // namespace
+
+QSize preparePicture(TFTBarcodeRenderer& r, const SymbolPictureOptions& o) {
+  QImage probe = imageAt(QSize(1, 1), o.dpi, QImage::Format_RGB32);
+  r.SetOrientation(o.orientation);
+  r.SetCanvas(&probe);  // module width and text sizes for the target resolution
+  const auto* linear = dynamic_cast<const TFTLinearSymbology*>(r.Symbology());
+  const int module = linear ? std::max(1, linear->ModuleWidth()) : 1;
+  const std::array<int, 4> m =
+      o.margins ? *o.margins
+                : std::array<int, 4>{10 * module, 10 * module, 10 * module, 10 * module};
+  r.Margins().SetLeft(m[0]);
+  r.Margins().SetTop(m[1]);
+  r.Margins().SetRight(m[2]);
+  r.Margins().SetBottom(m[3]);
+  const int length = r.Symbology() ? r.Symbology()->GetSymbolWidth() : 0;
+  const int symbolHeight = r.Symbology() ? r.Symbology()->GetSymbolHeight() : 0;
+  const int bars = symbolHeight > 0 ? symbolHeight : (o.barLength > 0 ? o.barLength : o.dpi / 2);
+  const bool vertical = isVertical(o.orientation);
+  const QSize size(m[0] + m[2] + (vertical ? bars : length),
+                   m[1] + m[3] + (vertical ? length : bars));
+  r.SetBounds(0, 0, size.width(), size.height());
+  r.SetCanvas(nullptr);
+  return size;
+}
+
+QImage symbolImage(TFTBarcodeRenderer& renderer, const SymbolPictureOptions& options) {
+  const QSize size = preparePicture(renderer, options);
+  QImage image = imageAt(size, options.dpi, options.format);
+  drawOn(renderer, image);
+  return image;
+}
+
+bool isSymbolFileType(const QString& path) {
+  const QString s = suffixOf(path);
+  return s == QLatin1String("png") || s == QLatin1String("svg") || s == QLatin1String("pdf");
+}
+
+void writeSymbolFile(TFTBarcodeRenderer& renderer, const QString& path,
+                     const SymbolPictureOptions& options) {
+  const QString suffix = suffixOf(path);
+  auto failed = [&](const QString& why) {
+    return EFTBarcodeError(QStringLiteral("%1: %2").arg(path, why));
+  };
+  if (suffix == QLatin1String("png")) {
+    const QImage image = symbolImage(renderer, options);
+    QImageWriter writer(path, "png");
+    writer.setCompression(1);  // two-colour pictures compress well even at the fastest level
+    if (!writer.write(image)) throw failed(writer.errorString());
+  } else if (suffix == QLatin1String("svg")) {
+    const QSize size = preparePicture(renderer, options);
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setResolution(options.dpi);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    drawOn(renderer, svg);
+    if (!QFileInfo::exists(path)) throw failed(QStringLiteral("cannot be written"));
+  } else if (suffix == QLatin1String("pdf")) {
+    const QSize size = preparePicture(renderer, options);
+    QPdfWriter pdf(path);
+    pdf.setResolution(options.dpi);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(
+        QPageSize(QSizeF(double(size.width()) / options.dpi, double(size.height()) / options.dpi),
+                  QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    drawOn(renderer, pdf);
+  } else {
+    throw failed(QStringLiteral("unknown file type (use .png, .svg or .pdf)"));
+  }
+}
+
+}  // namespace barcode
