@@ -3,8 +3,12 @@
 #include <QList>
 #include <algorithm>
 
+#include "codabar.h"
 #include "code128.h"
+#include "code2of5.h"
+#include "code39.h"
 #include "ean.h"
+#include "postnet.h"
 
 namespace {
 
@@ -13,8 +17,12 @@ namespace {
 // static initialiser in each file) so that the order cannot depend on the link order.
 QList<const TFTSymbologyClass*> builtIns() {
   return {
-      &symbologyClass<TFTEan8>(), &symbologyClass<TFTEan13>(),   &symbologyClass<TFTUpcA>(),
-      &symbologyClass<TFTUpcE>(), &symbologyClass<TFTCode128>(), &symbologyClass<TFTEAN128>(),
+      &symbologyClass<TFTPostnet>(),  &symbologyClass<TFTEan8>(),
+      &symbologyClass<TFTEan13>(),    &symbologyClass<TFTUpcA>(),
+      &symbologyClass<TFTUpcE>(),     &symbologyClass<TFTCode39>(),
+      &symbologyClass<TFTCode2of5>(), &symbologyClass<TFTInterleaved2of5>(),
+      &symbologyClass<TFTCode128>(),  &symbologyClass<TFTEAN128>(),
+      &symbologyClass<TFTCodabar>(),
   };
 }
 

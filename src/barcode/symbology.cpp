@@ -93,6 +93,12 @@ int TFTLinearSymbology::TextHeight(const QString&) const {
   return device ? QFontMetrics(font, device).height() : QFontMetrics(font).height();
 }
 
+int TFTLinearSymbology::PixelWidth(const ElementWidths& widths) const {
+  int sum = 0;
+  for (double w : widths) sum += roundHalfEven(w * moduleWidth_);
+  return sum;
+}
+
 void TFTLinearSymbology::DrawModule(bool isBar, double widthInModules) {
   TFTBarcodeRenderer* r = Renderer();
   const int width = roundHalfEven(widthInModules * moduleWidth_);

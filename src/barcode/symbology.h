@@ -86,6 +86,8 @@ class TFTLinearSymbology : public TFTBarcodeSymbology {
   // XDimension in device pixels of the current canvas: Round(ppi / (1000 / XDimension)), halves
   // to even; 1 without a renderer or canvas.
   int ModuleWidth() const { return moduleWidth_; }
+  // Width in pixels of elements as DrawModule draws them, each rounded to whole pixels.
+  int PixelWidth(const ElementWidths& widths) const;
 
   int GetSymbolHeight() override { return 0; }
   void UpdateMetrics() override;

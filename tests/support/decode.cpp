@@ -4,6 +4,10 @@
 #include <ZXing/ReadBarcode.h>
 
 std::vector<DecodedSymbol> decodeAll(const QImage& image) {
+  return decodeAll(image, DecodeOptions{});
+}
+
+std::vector<DecodedSymbol> decodeAll(const QImage& image, const DecodeOptions& options) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
   ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                         int(grey.bytesPerLine()));
@@ -13,6 +17,8 @@ std::vector<DecodedSymbol> decodeAll(const QImage& image) {
   hints.setTryHarder(true).setTryRotate(true).setTryDownscale(false).setMaxNumberOfSymbols(255);
   // Read EAN/UPC add-ons when present; symbols without one read as before.
   hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+  hints.setTryCode39ExtendedMode(options.code39FullAscii);
+  hints.setReturnCodabarStartEnd(options.codabarStartStop);
   std::vector<DecodedSymbol> out;
   for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
     if (!r.isValid()) continue;

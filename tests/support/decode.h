@@ -16,7 +16,14 @@ struct DecodedSymbol {
   QPoint bottomRight;
 };
 
+// Reader settings that change what a symbol reads as.
+struct DecodeOptions {
+  bool code39FullAscii = false;   // read Code 39 two-character sequences as one ASCII character
+  bool codabarStartStop = false;  // keep Codabar's start and stop characters in the text
+};
+
 // Every symbol found, trying all four rotations. An empty list means nothing could be read.
 std::vector<DecodedSymbol> decodeAll(const QImage& image);
+std::vector<DecodedSymbol> decodeAll(const QImage& image, const DecodeOptions& options);
 // The first symbol's text, or an empty string.
 QString decodeText(const QImage& image);
