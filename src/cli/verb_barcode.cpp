@@ -3,10 +3,14 @@
 #include <functional>
 #include <vector>
 
+#include "barcode/codabar.h"
 #include "barcode/code128.h"
+#include "barcode/code2of5.h"
+#include "barcode/code39.h"
 #include "barcode/cp1254.h"
 #include "barcode/ean.h"
 #include "barcode/errors.h"
+#include "barcode/postnet.h"
 #include "barcode/renderer.h"
 #include "barcode/symbol_file.h"
 #include "verbs.h"
@@ -24,6 +28,37 @@ QString notFor(const QString& option, const TFTBarcodeSymbology& s) {
   return QStringLiteral("--%1 does not apply to %2").arg(option, s.GetSymbologyName());
 }
 
+// An on/off option that switches one property of symbology class T on (or off with `value`
+// false).
+template <class T>
+SymbologyOption flagOption(const char* name, const char* description, void (T::*set)(bool),
+                           bool value = true) {
+  const QString option = QString::fromLatin1(name);
+  return {QCommandLineOption(option, QString::fromLatin1(description)),
+          [=](TFTBarcodeSymbology& s, const QString&) -> QString {
+            auto* t = dynamic_cast<T*>(&s);
+            if (!t) return notFor(option, s);
+            (t->*set)(value);
+            return {};
+          }};
+}
+
+// Codabar start or stop character: the kit ignores anything but A-D, the command line refuses it.
+SymbologyOption codabarGuardOption(const char* name, const char* description,
+                                   void (TFTCodabar::*set)(char)) {
+  const QString option = QString::fromLatin1(name);
+  return {QCommandLineOption(option, QString::fromLatin1(description), QStringLiteral("A-D")),
+          [=](TFTBarcodeSymbology& s, const QString& v) -> QString {
+            auto* c = dynamic_cast<TFTCodabar*>(&s);
+            if (!c) return notFor(option, s);
+            const QString u = v.toUpper();
+            if (u.size() != 1 || u.at(0) < QLatin1Char('A') || u.at(0) > QLatin1Char('D'))
+              return QStringLiteral("--%1 must be A, B, C or D").arg(option);
+            (c->*set)(char(u.at(0).unicode()));
+            return {};
+          }};
+}
+
 // Symbology options, applied in this order before the text is validated. New symbologies add
 // their options here (and extend the ones they share, such as --no-caption).
 std::vector<SymbologyOption> symbologyOptions() {
@@ -34,18 +69,32 @@ std::vector<SymbologyOption> symbologyOptions() {
                                       QStringLiteral("MILS")),
                    [](TFTBarcodeSymbology& s, const QString& v) -> QString {
                      auto* linear = dynamic_cast<TFTLinearSymbology*>(&s);
-                     if (!linear) return notFor(QStringLiteral("xdimension"), s);
+                     auto* postnet = dynamic_cast<TFTPostnet*>(&s);
+                     if (!linear && !postnet) return notFor(QStringLiteral("xdimension"), s);
                      bool ok = false;
                      const double mils = v.toDouble(&ok);
                      if (!ok || mils <= 0)
                        return QStringLiteral("--xdimension must be a positive number");
-                     linear->SetXDimension(mils);
+                     if (linear) linear->SetXDimension(mils);
+                     if (postnet) postnet->SetXDimension(mils);
                      return {};
                    }});
   table.push_back({QCommandLineOption(QStringLiteral("no-caption"),
                                       QStringLiteral("Do not print the text under the bars.")),
                    [](TFTBarcodeSymbology& s, const QString&) -> QString {
                      if (auto* c = dynamic_cast<TFTCode128*>(&s)) {
+                       c->SetDisplayCaption(false);
+                       return {};
+                     }
+                     if (auto* c = dynamic_cast<TFTCode39*>(&s)) {
+                       c->SetDisplayCaption(false);
+                       return {};
+                     }
+                     if (auto* c = dynamic_cast<TFTCodabar*>(&s)) {
+                       c->SetDisplayCaption(false);
+                       return {};
+                     }
+                     if (auto* c = dynamic_cast<TFTBasic2of5*>(&s)) {
                        c->SetDisplayCaption(false);
                        return {};
                      }
@@ -71,6 +120,32 @@ std::vector<SymbologyOption> symbologyOptions() {
                          u != QLatin1String("C"))
                        return QStringLiteral("--charset must be A, B or C");
                      c->SetCharacterSet(TFTCode128CharSet(u.at(0).unicode() - 'A'));
+                     return {};
+                   }});
+  table.push_back(flagOption("check-digit", "Code 39: add the modulo-43 check character.",
+                             &TFTCode39::SetUseCheckDigit));
+  table.push_back(flagOption("full-ascii", "Code 39: encode all of ASCII (Full ASCII).",
+                             &TFTCode39::SetFullAscii));
+  table.push_back(codabarGuardOption("start-char", "Codabar start character (default A).",
+                                     &TFTCodabar::SetStartChar));
+  table.push_back(codabarGuardOption("stop-char", "Codabar stop character (default B).",
+                                     &TFTCodabar::SetStopChar));
+  table.push_back(flagOption("checksum", "Interleaved 2 of 5: add the check digit.",
+                             &TFTInterleaved2of5::SetUseChecksum));
+  table.push_back(flagOption("no-bearer-bars", "Interleaved 2 of 5: leave out the bearer bars.",
+                             &TFTInterleaved2of5::SetBearerBars, false));
+  table.push_back({QCommandLineOption(QStringLiteral("bar-ratio"),
+                                      QStringLiteral("2 of 5: wide-to-narrow ratio (default 2.9)."),
+                                      QStringLiteral("R")),
+                   [](TFTBarcodeSymbology& s, const QString& v) -> QString {
+                     auto* c = dynamic_cast<TFTBasic2of5*>(&s);
+                     if (!c) return notFor(QStringLiteral("bar-ratio"), s);
+                     bool ok = false;
+                     const float ratio = v.toFloat(&ok);
+                     // A wide element no wider than a narrow one could not be read.
+                     if (!ok || !(ratio > 1.0f))
+                       return QStringLiteral("--bar-ratio must be a number above 1");
+                     c->SetBarRatio(ratio);
                      return {};
                    }});
   return table;

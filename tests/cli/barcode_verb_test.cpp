@@ -189,4 +189,87 @@ TEST(BarcodeVerb, RefusesBadInputAndWritesNothing) {
   EXPECT_TRUE(r.err.contains(".png, .svg or .pdf"));
 }
 
+TEST(BarcodeVerb, TakesTheOptionsOfCode39CodabarAnd2of5) {
+  QTemporaryDir dir;
+  const struct {
+    QStringList args;
+    const char* displayed;
+    const char* decoded;
+    DecodeOptions read;
+  } cases[] = {
+      {{"--symbology", "Code 39", "--text", "CODE39", "--check-digit"}, "*CODE39W*", "CODE39W", {}},
+      {{"--symbology", "Code 39", "--text", "Etiket-1", "--full-ascii", "--orientation", "90"},
+       "*Etiket-1*",
+       "Etiket-1",
+       {true, false}},
+      {{"--symbology", "Codabar", "--text", "40156", "--start-char", "c", "--stop-char", "D"},
+       "C40156D",
+       "C40156D",
+       {false, true}},
+      {{"--symbology", "Interleaved 2 of 5", "--text", "12345", "--checksum", "--bar-ratio", "2.5"},
+       "123457",
+       "123457",
+       {}},
+      {{"--symbology", "Interleaved 2 of 5", "--text", "12345", "--no-bearer-bars", "--no-caption",
+        "--dpi", "600"},
+       "012345",
+       "012345",
+       {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const QString file = dir.filePath(QStringLiteral("k%1.png").arg(n++));
+    const VerbRun r = kartelon(c.args + QStringList{"--out", file});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(line(r.out, "displayed"), QString::fromLatin1(c.displayed));
+    const auto found = decodeAll(QImage(file), c.read);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text, QString::fromLatin1(c.decoded));
+  }
+  // POSTNET fixes its own height: 0.115 inch, 11 pixels at 96 dpi, between 10-pixel margins.
+  const QString postnet = dir.filePath("postnet.png");
+  const VerbRun r =
+      kartelon({"--symbology", "POSTNET", "--text", "12345", "--dpi", "96", "--out", postnet});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_EQ(QImage(postnet).size(), QSize(10 + 15 * 6 + 4 + 10, 10 + 11 + 10));
+}
+
+TEST(BarcodeVerb, RefusesBadCode39CodabarAnd2of5Input) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("never.png");
+  const struct {
+    QStringList args;
+    const char* message;
+  } cases[] = {
+      {{"--symbology", "Code 39", "--text", "AB-1"}, "Invalid character: -"},
+      {{"--symbology", "Code 39", "--text", "Ağ", "--full-ascii"}, "Invalid character: ğ"},
+      {{"--symbology", "Codabar", "--text", "1A2"}, "Invalid character: A"},
+      {{"--symbology", "Code 2 of 5", "--text", "12a"}, "Invalid character: a"},
+      {{"--symbology", "Interleaved 2 of 5", "--text", "1.5"}, "Invalid character: ."},
+      {{"--symbology", "POSTNET", "--text", "12-34"}, "Invalid character: -"},
+      {{"--symbology", "Codabar", "--text", "1", "--start-char", "E"},
+       "--start-char must be A, B, C or D"},
+      {{"--symbology", "Codabar", "--text", "1", "--stop-char", "AB"},
+       "--stop-char must be A, B, C or D"},
+      {{"--symbology", "Code 2 of 5", "--text", "1", "--bar-ratio", "1"},
+       "--bar-ratio must be a number above 1"},
+      {{"--symbology", "Code 39", "--text", "1", "--checksum"},
+       "--checksum does not apply to Code 39"},
+      {{"--symbology", "Code 2 of 5", "--text", "1", "--no-bearer-bars"},
+       "--no-bearer-bars does not apply to Code 2 of 5"},
+      {{"--symbology", "Code 128", "--text", "1", "--full-ascii"},
+       "--full-ascii does not apply to Code 128"},
+      {{"--symbology", "POSTNET", "--text", "1", "--no-caption"},
+       "--no-caption does not apply to POSTNET"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const VerbRun r = kartelon(c.args + QStringList{"--out", file});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+  }
+}
+
 }  // namespace
