@@ -175,15 +175,16 @@ TEST(TwoOfFive, DrawnModulesEqualZintInEveryOrientation) {
   const struct {
     const char* symbology;
     QByteArray caption;
-    int zintType;  // 7 = Industrial 2 of 5, 3 = Interleaved 2 of 5
+    bool checksum;
+    int zintType;  // 7 = Industrial 2 of 5, 3 = Interleaved 2 of 5 (--vers=1: check digit)
   } cases[] = {
-      {"Code 2 of 5", "0123456789", 7},
-      {"Code 2 of 5", "4", 7},
-      {"Interleaved 2 of 5", "0123456789", 3},
-      {"Interleaved 2 of 5", "98765", 3},
+      {"Code 2 of 5", "0123456789", false, 7},        {"Code 2 of 5", "4", false, 7},
+      {"Interleaved 2 of 5", "0123456789", false, 3}, {"Interleaved 2 of 5", "98765", false, 3},
+      {"Interleaved 2 of 5", "12345", true, 3},       {"Interleaved 2 of 5", "99999999", true, 3},
   };
   for (const auto& c : cases) {
-    const QString zint = zintModules(c.zintType, c.caption);
+    const QString zint =
+        zintModules(c.zintType, c.caption, c.checksum ? QStringList{"--vers=1"} : QStringList{});
     ASSERT_FALSE(zint.isEmpty());
     for (auto o : {boNormal, bo90Degrees, bo180Degrees, bo270Degrees}) {
       SCOPED_TRACE(QStringLiteral("%1 %2, orientation %3")
@@ -193,6 +194,7 @@ TEST(TwoOfFive, DrawnModulesEqualZintInEveryOrientation) {
       TFTBarcodeRenderer r;
       r.SetSymbologyName(QString::fromLatin1(c.symbology));
       r.SetCaption(c.caption);
+      if (auto* itf = r.SymbologyAs<TFTInterleaved2of5>()) itf->SetUseChecksum(c.checksum);
       r.SetOrientation(o);
       const QImage image = upright(renderSymbol(r, 96), o);
       EXPECT_EQ(rowModules(image, image.height() / 3, 1), zint);

@@ -153,6 +153,7 @@ TEST(Code39, ElementSequenceEqualsZint) {
       {"CODE39", {false, true}, 8, {"--vers=1"}},
       {"Kartelon 5.01/x", {true}, 9, {}},
       {"$%+/-.", {true}, 9, {}},
+      {"a\tb@~", {true, true}, 9, {"--vers=1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption.toStdString());
