@@ -6,7 +6,9 @@
 #include "ui/app/program.h"
 
 int main(int argc, char** argv) {
-  if (argc <= 1) return kartelon_gui(argc, argv);
+  // "--root DIR" alone chooses the program folder of the windowed program.
+  const bool pencereli = argc <= 1 || (argc == 3 && QByteArray(argv[1]) == "--root");
+  if (pencereli) return kartelon_gui(argc, argv);
 
   // Verbs draw text and barcodes, which needs a GUI application but no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -186,6 +186,9 @@ void Tbar_menu_F::bilesenleri_kur() {
   kalin.setBold(true);
   kalin.setPointSize(kalin.pointSize() + 2);
   isyeri_adi_etiketi->setFont(kalin);
+  QPalette beyaz = isyeri_adi_etiketi->palette();
+  beyaz.setColor(QPalette::WindowText, Qt::white);
+  isyeri_adi_etiketi->setPalette(beyaz);
 
   const QSize buyuk(225, 160);
   oxButton1 = resim_dugmesi(orta, DugmeResmi::BarkodKarti, QStringLiteral("BARKOD ETİKET KARTI"),
@@ -218,6 +221,10 @@ void Tbar_menu_F::bilesenleri_kur() {
   Label1->setGeometry(12, 380, 440, 30);
   Label1->setText(QStringLiteral("<a href=\"web\">%1</a>").arg(urun_web_adresi));
   Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  QPalette acik = Label1->palette();
+  acik.setColor(QPalette::Link, QColor(255, 255, 210));
+  acik.setColor(QPalette::WindowText, Qt::white);
+  Label1->setPalette(acik);
   Label1->setCursor(Qt::PointingHandCursor);
   connect(Label1, &QLabel::linkActivated, this, [] { internete_baglanim_talebi(urun_web_adresi); });
 }
