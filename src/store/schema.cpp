@@ -139,7 +139,6 @@ std::vector<FieldDef> bardzynFields() {
   for (int i = 1; i <= 10; ++i) {
     f.push_back(of(n("Yazi_Ekle_%1", i), F::Logical));
     f.push_back(text(n("Yazi_%1_Tanim", i), 30));
-    f.push_back(of(n("Tanim_%1_Ekle", i), F::Logical));
     for (const char* p : {"SOL_%1", "UST_%1", "GENISLIK_%1", "YUKSEKLIK_%1"})
       f.push_back(of(n(p, i), F::Number));
     for (const char* p : {"SIGMAYINCA_%1", "HIZALAMA_%1"}) f.push_back(of(n(p, i), F::Short));
@@ -148,8 +147,12 @@ std::vector<FieldDef> bardzynFields() {
     for (const char* p : {"F_BOLD_%1", "F_ITALIC_%1", "F_UNDERLINE_%1", "F_STRIKEOUT_%1"})
       f.push_back(of(n(p, i), F::Logical));
   }
-  add(f, {"Yazi_Ekle_21", "Yazi_Ekle_22", "Tanim_21_Ekle"}, F::Logical);
+  // Added together by a later version, in this order: a table file from before it lacks them
+  // all, and the first one missing is what the start-up recognises.
+  add(f, {"Yazi_Ekle_21", "Yazi_Ekle_22"}, F::Logical);
   f.push_back(text("Yazi_21_22_Tanim", 30));
+  for (int i = 1; i <= 10; ++i) f.push_back(of(n("Tanim_%1_Ekle", i), F::Logical));
+  f.push_back(of("Tanim_21_Ekle", F::Logical));
   add(f,
       {"Rsm_Ekle_31", "Rsm_Ekle_32", "Rsm_Ekle_33", "Rsm_Ekle_34_Grafik", "Rsm_Ekle_35_Grafik",
        "Rsm_Ekle_36_Simge", "Rsm_Ekle_37_Simge", "Rsm_Ekle_38_Ozel", "Rsm_Ekle_39_Grafik_Ozel",

@@ -1,11 +1,5 @@
 #include "tablo_yukseltme.h"
 
-#include <QDir>
-#include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 #include <array>
 #include <optional>
 #include <utility>
@@ -144,27 +138,6 @@ std::optional<DatabaseError> grubu_calistir(const YukseltmeBaglami& b, const QSt
   return std::nullopt;
 }
 
-// A private connection to one table file for the lifetime of the object.
-class TabloBaglantisi {
- public:
-  explicit TabloBaglantisi(const QString& dosya)
-      : ad_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad_);
-    db.setDatabaseName(dosya);
-    if (!db.open()) throw DatabaseError(QStringLiteral("%1: %2").arg(dosya, db.lastError().text()));
-  }
-  ~TabloBaglantisi() {
-    { QSqlDatabase::database(ad_, false).close(); }
-    QSqlDatabase::removeDatabase(ad_);
-  }
-  TabloBaglantisi(const TabloBaglantisi&) = delete;
-  TabloBaglantisi& operator=(const TabloBaglantisi&) = delete;
-  QSqlDatabase db() const { return QSqlDatabase::database(ad_, false); }
-
- private:
-  QString ad_;
-};
-
 }  // namespace
 
 QString AlanIfadesi::sql() const {
@@ -223,27 +196,6 @@ void tabloya_alan_insert_et_resim_bardzyn_408_oncesi(const YukseltmeBaglami& b) 
   }
   if (b1_hatasi) throw *b1_hatasi;
   prompter().information(QStringLiteral("Bilgi"), mesaj(1033));
-}
-
-void alan_ifadesini_calistir(const QString& klasor, const QString& sql) {
-  static const QRegularExpression tablo_adi(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-  const auto m = tablo_adi.match(sql);
-  if (!m.hasMatch()) throw DatabaseError(QStringLiteral("Not a table alteration: ") + sql);
-  const QString tablo = m.captured(1);
-
-  // Table files keep the product's names ("bardzyn.DB", "aktif.db"): match the extension blind.
-  const QDir dizin(klasor);
-  QString dosya;
-  for (const QString& ad : dizin.entryList(QDir::Files))
-    if (ad.compare(tablo + QStringLiteral(".DB"), Qt::CaseInsensitive) == 0) dosya = ad;
-  if (dosya.isEmpty())
-    throw DatabaseError(QStringLiteral("Table does not exist: %1.DB in %2").arg(tablo, klasor));
-
-  TabloBaglantisi baglanti(dizin.filePath(dosya));
-  QSqlQuery q(baglanti.db());
-  if (!q.exec(sql))
-    throw DatabaseError(QStringLiteral("%1: %2").arg(sql.trimmed(), q.lastError().text()));
 }
 
 int QRShapeType_donustur(const QString& ad) {

@@ -60,9 +60,6 @@ void tabloya_alan_insert_et_resim_bardzyn_408_oncesi(const YukseltmeBaglami& b);
 inline const QString yeni_alanlar_eklendi =
     QStringLiteral("Yeni alanlar başarıyla eklendi. Lütfen programı kapatıp tekrar açınız.");
 
-// Runs one ALTER TABLE statement on the table file of `klasor` that the statement names.
-void alan_ifadesini_calistir(const QString& klasor, const QString& sql);
-
 // Stored names to the report's shape kinds and pen styles; exact comparison, 0 for anything else.
 int QRShapeType_donustur(const QString& ad);
 int QRPenStyle_donustur(const QString& ad);

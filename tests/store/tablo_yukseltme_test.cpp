@@ -12,6 +12,7 @@
 #include "i18n/mesajlar.h"
 #include "scripted_prompter.h"
 #include "store/errors.h"
+#include "store/genel_sorgu.h"
 
 namespace {
 
@@ -46,6 +47,14 @@ QStringList sutunlar(const QString& path, const QString& name) {
   return out;
 }
 
+// Statements run through the data module's query, as the program runs them.
+void sorgu_calistir(const QString& klasor, const QString& sql) {
+  SchemaQuery q;
+  q.setDatabaseName(klasor);
+  q.SQL = sql;
+  q.ExecSQL();
+}
+
 struct Klasorler {
   QTemporaryDir tmp;
   QString veri = tmp.path();
@@ -55,7 +64,7 @@ struct Klasorler {
   Klasorler() { QDir(veri).mkpath(QStringLiteral("Veriler")); }
 
   YukseltmeBaglami baglam() {
-    return {[this](const QStringList& d) { kapatilan << d; }, alan_ifadesini_calistir, veri, sirket,
+    return {[this](const QStringList& d) { kapatilan << d; }, sorgu_calistir, veri, sirket,
             [this] { ++kapat_istegi; }};
   }
   QString dosya(const QString& ad) const { return QDir(sirket).filePath(ad); }
@@ -222,8 +231,9 @@ TEST(TabloYukseltme, Step408GroupFailures) {
 
 TEST(TabloYukseltme, MissingTableFileIsAnError) {
   Klasorler k;
-  EXPECT_THROW(alan_ifadesini_calistir(k.sirket, "ALTER TABLE bardzyn ADD X  BOOLEAN;  "),
-               DatabaseError);
+  ScriptedPrompter sp;
+  EXPECT_THROW(tabloya_alan_insert_et_bardzyn_407_oncesi(k.baglam()), DatabaseError);
+  EXPECT_TRUE(sp.shown.empty());
 }
 
 TEST(TabloYukseltme, ShapeAndPenNames) {

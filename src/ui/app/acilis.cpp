@@ -18,10 +18,9 @@
 
 namespace {
 
-const QString sablon_dosyalari[] = {QStringLiteral("bardzyn_dty.DB"),
-                                    QStringLiteral("bardzyn_dty.PX"),
-                                    QStringLiteral("bardzyn_dty.XG0"),
-                                    QStringLiteral("bardzyn_dty.YG0")};
+const QString sablon_dosyalari[] = {
+    QStringLiteral("bardzyn_dty.DB"), QStringLiteral("bardzyn_dty.PX"),
+    QStringLiteral("bardzyn_dty.XG0"), QStringLiteral("bardzyn_dty.YG0")};
 const QString varsayilan_isyeri = QStringLiteral("Veriler");
 
 void cagir(const std::function<void()>& f) {
@@ -60,9 +59,10 @@ void paylasilanlari_ac(Dataset& ds) {
 // Step 5 and 6: make sure an active company exists.
 void aktif_isyerini_sagla(TData& d, const AcilisPencereleri& p) {
   if (!d.isyeri.IsEmpty()) {
-    const QVariant no = d.aktif.IsEmpty()
-                            ? QVariant(0)
-                            : QVariant(d.aktif.FieldByName(QStringLiteral("AKTIFISYERINO")).AsInteger());
+    const QVariant no =
+        d.aktif.IsEmpty()
+            ? QVariant(0)
+            : QVariant(d.aktif.FieldByName(QStringLiteral("AKTIFISYERINO")).AsInteger());
     if (d.isyeri.Locate(QStringLiteral("AUTO_ISYERINO"), no)) return;
     if (d.isyeri.RecordCount() == 1) {
       d.isyeri.First();

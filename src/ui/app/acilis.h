@@ -10,15 +10,15 @@
 class TData;
 
 struct AcilisPencereleri {
-  std::function<void()> baslik;  // sets the main window's caption
-  std::function<void()> isyeri_secimi;                // company selection, modal
+  std::function<void()> baslik;         // sets the main window's caption
+  std::function<void()> isyeri_secimi;  // company selection, modal
   // Troubleshooting window, modal, with the error's message and class.
   std::function<void(const QString& mesaj, const QString& sinif)> hata_cozumu;
   std::function<void(const QString& dil_kodu)> dil_dugmesi;  // the language button's picture
   std::function<void()> menu_kilit;
-  std::function<void()> barkod_karti;     // the label card (nothing until it exists)
-  std::function<void()> programi_kapat;   // the main window closes when control returns
-  std::function<void()> oto_yedek;        // the automatic backup window (nothing until it exists)
+  std::function<void()> barkod_karti;    // the label card (nothing until it exists)
+  std::function<void()> programi_kapat;  // the main window closes when control returns
+  std::function<void()> oto_yedek;       // the automatic backup window (nothing until it exists)
   std::function<void(const QString& ad)> isyeri_adi;  // the working company's name
   // Opens every table; unset: the data module's tablolari_ac.
   std::function<void()> tablolari_ac;

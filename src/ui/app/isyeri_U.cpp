@@ -116,7 +116,8 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   VERGINO = satir(ozel, 20);
   KURULUSTARIHI = satir(ozel, 10);
   KAYITTARIHI = satir(ozel, 10);
-  for (QLineEdit* t : {KURULUSTARIHI, KAYITTARIHI}) t->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
+  for (QLineEdit* t : {KURULUSTARIHI, KAYITTARIHI})
+    t->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
   EMAIL = satir(ozel, 100);
   WEB = satir(ozel, 100);
   NOT = new QPlainTextEdit(ozel);
@@ -164,8 +165,8 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   ekle_dugmesi = dugme(QStringLiteral("+"), QStringLiteral("Kayıt Ekle (F4)"), Qt::Key_F4);
   kaydet_dugmesi = dugme(QStringLiteral("✓"), QStringLiteral("Kaydet (F2)"), Qt::Key_F2);
   iptal_dugmesi = dugme(QStringLiteral("✗"), QStringLiteral("İptal Et (F3)"), Qt::Key_F3);
-  sil_dugmesi =
-      dugme(QStringLiteral("−"), QStringLiteral("Kaydı Sil (Ctrl+F3)"), QKeySequence(Qt::CTRL | Qt::Key_F3));
+  sil_dugmesi = dugme(QStringLiteral("−"), QStringLiteral("Kaydı Sil (Ctrl+F3)"),
+                      QKeySequence(Qt::CTRL | Qt::Key_F3));
   sonraki_dugmesi = dugme(QStringLiteral(">"), QStringLiteral("Sonraki Kayıt"), {});
   son_dugmesi = dugme(QStringLiteral(">|"), QStringLiteral("Son Kayıt"), {});
   gezgin->addStretch();
@@ -174,7 +175,8 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   gezgin->addWidget(cikis_dugmesi);
   duzen->addLayout(gezgin);
 
-  connect(ilk_dugmesi, &QPushButton::clicked, this, [this] { gezin([this] { isyeri().First(); }); });
+  connect(ilk_dugmesi, &QPushButton::clicked, this,
+          [this] { gezin([this] { isyeri().First(); }); });
   connect(onceki_dugmesi, &QPushButton::clicked, this,
           [this] { gezin([this] { isyeri().Prior(); }); });
   connect(ekle_dugmesi, &QPushButton::clicked, this,
@@ -253,7 +255,9 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   resize(620, 460);
 }
 
-Tisyeri_F::~Tisyeri_F() { temizle(); }
+Tisyeri_F::~Tisyeri_F() {
+  temizle();
+}
 
 Dataset& Tisyeri_F::isyeri() const {
   if (!Data) throw DatabaseError(QStringLiteral("isyeri: no data module"));
@@ -285,8 +289,8 @@ void Tisyeri_F::baglan(const QString& alan, QLineEdit* e, bool tarih) {
   connect(e, &QLineEdit::textEdited, this, [this, alan](const QString& metin) {
     if (dolduruluyor_) return;
     duzenlemeye_al();
-    isyeri().FieldByName(alan).setAsString(alan == QLatin1String("KODU") ? turkce_harfleri_cevir(metin)
-                                                                         : metin);
+    isyeri().FieldByName(alan).setAsString(
+        alan == QLatin1String("KODU") ? turkce_harfleri_cevir(metin) : metin);
   });
 }
 
@@ -304,9 +308,9 @@ void Tisyeri_F::kayittan_doldur() {
   dolduruluyor_ = true;
   for (const Bag& b : baglar_) {
     Field& f = isyeri().FieldByName(b.alan);
-    const QString metin = b.tarih ? (f.AsDate().isValid() ? f.AsDate().toString(tarih_bicimi)
-                                                          : QString())
-                                  : f.AsString();
+    const QString metin =
+        b.tarih ? (f.AsDate().isValid() ? f.AsDate().toString(tarih_bicimi) : QString())
+                : f.AsString();
     if (b.satir && b.satir->text() != metin) b.satir->setText(metin);
     if (b.not_ && b.not_->toPlainText() != metin) b.not_->setPlainText(metin);
   }
@@ -401,7 +405,8 @@ void Tisyeri_F::logoyu_ciz() {
     return;
   }
   if (logo_saydam_) {
-    // Transparent as the old picture control drew it: the bottom-left pixel's colour is see-through.
+    // Transparent as the old picture control drew it: the bottom-left pixel's colour is
+    // see-through.
     const QImage img = resim.toImage();
     resim.setMask(QBitmap::fromImage(
         img.createMaskFromColor(img.pixel(0, img.height() - 1), Qt::MaskOutColor)));

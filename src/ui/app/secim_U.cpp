@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "isyeri_U.h"
 #include "i18n/mesajlar.h"
+#include "isyeri_U.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -87,9 +87,9 @@ void Tsecim_F::listeyi_doldur() {
     if (no && liste->item(i)->data(Qt::UserRole).toLongLong() == no) liste->setCurrentRow(i);
   if (!liste->currentItem() && liste->count()) liste->setCurrentRow(0);
   const Dataset& a = Data->aktif;
-  aktif_isyeri_etiketi->setText(
-      a.Active() && !a.IsEmpty() ? Data->aktif.FieldByName(QStringLiteral("ADI")).AsString()
-                                 : QString());
+  aktif_isyeri_etiketi->setText(a.Active() && !a.IsEmpty()
+                                    ? Data->aktif.FieldByName(QStringLiteral("ADI")).AsString()
+                                    : QString());
 }
 
 void Tsecim_F::FormShow() {
@@ -107,7 +107,8 @@ void Tsecim_F::TamamClick() {
     // The folder of the chosen company, read from its record.
     const qint64 yer = d.isyeri.RowId();
     QString kodu;
-    if (d.isyeri.Locate(AUTO_ISYERINO, no)) kodu = d.isyeri.FieldByName(QStringLiteral("KODU")).AsString();
+    if (d.isyeri.Locate(AUTO_ISYERINO, no))
+      kodu = d.isyeri.FieldByName(QStringLiteral("KODU")).AsString();
     if (yer) d.isyeri.GotoRowId(yer);
     const QString klasor = isyeri_klasoru(kodu);
     if (kodu.isEmpty() || !QFileInfo(klasor).isDir()) {
