@@ -241,6 +241,8 @@ Dataset::Dataset(DatasetId id) : def_(&datasetDef(id)), table_(&tableDef(def_->t
 Dataset::~Dataset() {
   setMaster(nullptr, {}, {});
   for (Dataset* d : details_) d->master_ = nullptr;
+  statements_.clear();
+  window_.reset();
   fetch_.reset();
   file_.reset();
 }
@@ -303,6 +305,7 @@ void Dataset::Open() {
   try {
     loadIds();
   } catch (...) {
+    window_.reset();
     fetch_.reset();
     file_.reset();
     state_ = DatasetState::Inactive;
@@ -327,6 +330,9 @@ void Dataset::Close() {
   pos_ = -1;
   eof_ = bof_ = true;
   clearBuffer();
+  cache_.clear();
+  statements_.clear();
+  window_.reset();
   fetch_.reset();
   file_.reset();
 }
@@ -377,7 +383,7 @@ void Dataset::loadIds() {
     const std::vector<QVariant> saved = buf_;
     try {
       while (q.next()) {
-        readRow(q, 1);
+        readRow(q, 1, buf_);
         if (OnFilterRecord(*this)) ids.push_back(q.value(0).toLongLong());
       }
     } catch (...) {
@@ -390,20 +396,63 @@ void Dataset::loadIds() {
   // Index scans come back in index order; the cursor shows stored order.
   if (!std::is_sorted(ids.begin(), ids.end())) std::sort(ids.begin(), ids.end());
   ids_ = std::move(ids);
+
+  const QString range = QStringLiteral("rowid BETWEEN ? AND ?");
+  auto window = std::make_unique<QSqlQuery>(file_->prepare(
+      QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3")
+          .arg(columns_, quoteName(table_->name),
+               cond.where.isEmpty() ? range : cond.where + QStringLiteral(" AND ") + range),
+      def_->name));
+  window->setForwardOnly(true);
+  window_ = std::move(window);
+  windowValues_ = cond.values;
+  cache_.clear();
+  lastPos_ = -1;
 }
 
-void Dataset::readRow(QSqlQuery& q, int firstColumn) {
+void Dataset::readRow(QSqlQuery& q, int firstColumn, std::vector<QVariant>& into) {
+  into.resize(fields_.size());
   for (size_t i = 0; i < fields_.size(); ++i)
-    buf_[i] = normalise(fields_[i]->DataType(), q.value(firstColumn + static_cast<int>(i)));
+    into[i] = normalise(fields_[i]->DataType(), q.value(firstColumn + static_cast<int>(i)));
 }
 
 bool Dataset::fetchRow(qint64 id) {
   fetch_->bindValue(0, id);
   TableFile::run(*fetch_, def_->name);
   const bool found = fetch_->next();
-  if (found) readRow(*fetch_, 0);
+  if (found) readRow(*fetch_, 0, buf_);
   fetch_->finish();
   return found;
+}
+
+// Reads the rows around pos in one statement: one query per record would cost more than the
+// record itself when a list or a print run walks the table.
+void Dataset::fillWindow(int pos) {
+  constexpr int span = 64;
+  const int last = static_cast<int>(ids_.size()) - 1;
+  const bool backwards = lastPos_ >= 0 && pos < lastPos_;
+  const int lo = backwards ? std::max(0, pos - span + 1) : pos;
+  const int hi = backwards ? pos : std::min(last, pos + span - 1);
+  int at = 0;
+  for (const QVariant& v : windowValues_) window_->bindValue(at++, v);
+  window_->bindValue(at++, ids_[lo]);
+  window_->bindValue(at++, ids_[hi]);
+  TableFile::run(*window_, def_->name);
+  cache_.clear();
+  while (window_->next()) {
+    std::vector<QVariant> row;
+    readRow(*window_, 1, row);
+    cache_.emplace(window_->value(0).toLongLong(), std::move(row));
+  }
+  window_->finish();
+  cacheGeneration_ = file_->generation();
+}
+
+QSqlQuery& Dataset::statement(const QString& sql) {
+  auto it = statements_.find(sql);
+  if (it == statements_.end())
+    it = statements_.insert(sql, std::make_shared<QSqlQuery>(file_->prepare(sql, def_->name)));
+  return **it;
 }
 
 void Dataset::clearBuffer() {
@@ -411,9 +460,28 @@ void Dataset::clearBuffer() {
   std::fill(changed_.begin(), changed_.end(), false);
 }
 
-void Dataset::loadCurrent() {
+void Dataset::loadCurrent(bool fresh) {
   std::fill(changed_.begin(), changed_.end(), false);
-  if (pos_ < 0 || pos_ >= static_cast<int>(ids_.size()) || !fetchRow(ids_[pos_])) clearBuffer();
+  if (pos_ < 0 || pos_ >= static_cast<int>(ids_.size())) {
+    clearBuffer();
+    return;
+  }
+  const qint64 id = ids_[pos_];
+  if (fresh) {
+    if (!fetchRow(id)) clearBuffer();
+    return;
+  }
+  auto it = cache_.end();
+  if (cacheGeneration_ == file_->generation()) it = cache_.find(id);
+  if (it == cache_.end()) {
+    fillWindow(pos_);
+    it = cache_.find(id);
+  }
+  lastPos_ = pos_;
+  if (it == cache_.end())
+    clearBuffer();  // deleted through another cursor; a refresh drops it
+  else
+    buf_ = it->second;
 }
 
 void Dataset::syncDetails() {
@@ -641,6 +709,7 @@ void Dataset::Insert() {
     if (Field* mf = master_->FindField(masterField_); mf && !mf->IsNull())
       if (Field* df = FindField(detailField_)) df->setValue(mf->Value());
   }
+  syncDetails();  // a record being inserted has no details yet
   modified_ = false;
   fire(AfterInsert);
   fire(AfterScroll);
@@ -651,7 +720,7 @@ void Dataset::Edit() {
   if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) return;
   if (ids_.empty()) return Insert();
   fire(BeforeEdit);
-  loadCurrent();  // another cursor may have changed the record
+  loadCurrent(true);  // another cursor may have changed the record
   old_ = buf_;
   state_ = DatasetState::Edit;
   modified_ = false;
@@ -676,8 +745,8 @@ void Dataset::Post() {
                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                              .arg(table, cols.join(QLatin1String(", ")),
                                                   marks.join(QLatin1String(", ")));
-    QSqlQuery q = file_->prepare(sql, def_->name);
-    for (const QVariant& v : values) q.addBindValue(v);
+    QSqlQuery& q = statement(sql);
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
     TableFile::run(q, def_->name);
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
@@ -694,11 +763,10 @@ void Dataset::Post() {
       values << storageValue(static_cast<int>(i));
     }
     if (!sets.isEmpty()) {
-      QSqlQuery q = file_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                       .arg(table, sets.join(QLatin1String(", "))),
-                                   def_->name);
-      for (const QVariant& v : values) q.addBindValue(v);
-      q.addBindValue(ids_[pos_]);
+      QSqlQuery& q = statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                   .arg(table, sets.join(QLatin1String(", "))));
+      values << ids_[pos_];
+      for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
       TableFile::run(q, def_->name);
       const int affected = q.numRowsAffected();
       q.finish();
@@ -745,9 +813,9 @@ void Dataset::Delete() {
     state_ = DatasetState::Browse;
     modified_ = false;
   }
-  QSqlQuery q = file_->prepare(
-      QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(table_->name)), def_->name);
-  q.addBindValue(ids_[pos_]);
+  QSqlQuery& q =
+      statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(table_->name)));
+  q.bindValue(0, ids_[pos_]);
   TableFile::run(q, def_->name);
   q.finish();
   file_->wrote();

@@ -14,7 +14,8 @@
 //
 // Events (std::function hooks; the data module sets them). Order, as the rules expect:
 //   Open:    AfterOpen, AfterScroll
-//   Insert:  BeforeInsert, BeforeScroll, [master key set], AfterInsert, AfterScroll
+//   Insert:  BeforeInsert, BeforeScroll, [master key set, details emptied], AfterInsert,
+//            AfterScroll
 //   Edit:    BeforeEdit, AfterEdit
 //   Post:    BeforePost, write, [details follow], AfterPost
 //   Cancel:  BeforeCancel, restore, [details follow], AfterCancel, AfterScroll (only after Insert)
@@ -39,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "filter_expr.h"
@@ -205,10 +207,12 @@ class Dataset {
     if (h) h(*this);
   }
   void loadIds();
-  void loadCurrent();
+  void loadCurrent(bool fresh = false);
   void clearBuffer();
-  void readRow(QSqlQuery& q, int firstColumn);
+  void readRow(QSqlQuery& q, int firstColumn, std::vector<QVariant>& into);
   bool fetchRow(qint64 id);
+  void fillWindow(int pos);
+  QSqlQuery& statement(const QString& sql);
   SqlCondition currentCondition(const SqlCondition& filter) const;
   void followMaster();
   void syncDetails();
@@ -225,8 +229,13 @@ class Dataset {
 
   QString folder_;
   std::shared_ptr<TableFile> file_;
-  std::unique_ptr<QSqlQuery> fetch_;  // SELECT columns WHERE rowid = ?
-
+  std::unique_ptr<QSqlQuery> fetch_;   // SELECT columns WHERE rowid = ?
+  std::unique_ptr<QSqlQuery> window_;  // the same for a run of neighbouring passing rows
+  QVariantList windowValues_;          // the filter's values bound before the run's ends
+  std::unordered_map<qint64, std::vector<QVariant>> cache_;  // read-ahead, valid for one generation
+  quint64 cacheGeneration_ = 0;
+  int lastPos_ = -1;
+  QHash<QString, std::shared_ptr<QSqlQuery>> statements_;  // prepared writes
   DatasetState state_ = DatasetState::Inactive;
   std::vector<qint64> ids_;
   int pos_ = -1;

@@ -10,16 +10,23 @@
 namespace {
 
 struct Token {
-  enum Kind { Name, Op, Quoted, End } kind;
-  QString text;
+  enum Kind { Name, Op, Quoted, Bad, End } kind;
+  QString text;  // for Bad: the error
 };
 
 [[noreturn]] void fail(const QString& label, const char* what) {
   throw DatabaseError(label + QStringLiteral(": ") + QString::fromLatin1(what));
 }
 
-std::vector<Token> tokenize(const QString& s, const QString& label) {
+// Stops at the first character it cannot read and leaves a Bad token there, so the parser
+// reports the first fault from the left.
+std::vector<Token> tokenize(const QString& s) {
   std::vector<Token> out;
+  auto bad = [&](const char* what) {
+    out.push_back({Token::Bad, QString::fromLatin1(what)});
+    out.push_back({Token::End, {}});
+    return out;
+  };
   int i = 0;
   const int len = s.size();
   while (i < len) {
@@ -28,7 +35,7 @@ std::vector<Token> tokenize(const QString& s, const QString& label) {
       ++i;
     } else if (c == QLatin1Char('\'')) {
       const int close = s.indexOf(QLatin1Char('\''), i + 1);
-      if (close < 0) fail(label, "Unterminated string constant");
+      if (close < 0) return bad("Unterminated string constant");
       out.push_back({Token::Quoted, s.mid(i + 1, close - i - 1)});
       i = close + 1;
     } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.')) {
@@ -46,9 +53,9 @@ std::vector<Token> tokenize(const QString& s, const QString& label) {
       out.push_back({Token::Op, s.mid(i, j - i)});
       i = j;
     } else if (QStringLiteral("+-*/").contains(c)) {
-      fail(label, "Arithmetic in filter expressions not supported");
+      return bad("Arithmetic in filter expressions not supported");
     } else {
-      fail(label, "Filter expression incorrectly formed");
+      return bad("Filter expression incorrectly formed");
     }
   }
   out.push_back({Token::End, {}});
@@ -144,10 +151,12 @@ SqlCondition parseFilter(const QString& text, const TableDef& table, const QStri
                          bool caseBlind) {
   SqlCondition out;
   if (text.trimmed().isEmpty()) return out;
-  const std::vector<Token> tokens = tokenize(text, label);
+  const std::vector<Token> tokens = tokenize(text);
   QStringList parts;
   size_t i = 0;
   auto expect = [&](Token::Kind kind) -> const Token& {
+    if (tokens[i].kind == Token::Bad)
+      throw DatabaseError(label + QStringLiteral(": ") + tokens[i].text);
     if (tokens[i].kind != kind) fail(label, "Filter expression incorrectly formed");
     return tokens[i++];
   };
@@ -159,6 +168,7 @@ SqlCondition parseFilter(const QString& text, const TableDef& table, const QStri
     if (op == QLatin1String("=<") || op == QLatin1String("=>") || op == QLatin1String("=="))
       fail(label, "Filter expression incorrectly formed");
     const Token& value = tokens[i];
+    if (value.kind == Token::Bad) throw DatabaseError(label + QStringLiteral(": ") + value.text);
     if (value.kind != Token::Quoted && value.kind != Token::Name)
       fail(label, "Filter expression incorrectly formed");
     ++i;

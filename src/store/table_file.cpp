@@ -135,6 +135,7 @@ void TableFile::endBatch() {
 }
 
 void TableFile::wrote() {
+  ++generation_;
   if (batchDepth_ == 0) return;
   if (++pending_ < batchEvery_) return;
   pending_ = 0;

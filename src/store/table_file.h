@@ -39,6 +39,8 @@ class TableFile {
   // Called after every successful write; commits the batch transaction when it is full.
   void wrote();
   bool inBatch() const { return batchDepth_ > 0; }
+  // Changes with every write through this file, so cursors know when their read-ahead is stale.
+  quint64 generation() const { return generation_; }
 
  private:
   TableFile(const QString& path, const QString& connectionName);
@@ -50,6 +52,7 @@ class TableFile {
   int batchDepth_ = 0;
   int batchEvery_ = 0;
   int pending_ = 0;
+  quint64 generation_ = 0;
 };
 
 // A declared name quoted for SQL. Names come from the schema, never from user text.

@@ -1,0 +1,109 @@
+// A cursor over a million barcode records: building the table in batches, opening it and going
+// to the last record, a prefix filter on the number, and the peak memory of the process.
+//
+//   store_bench [--records N] [--keep DIR]
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "store/datam.h"
+#include "store/dizinler.h"
+
+namespace {
+
+long peakRssKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+struct Target {
+  const char* what;
+  double value;
+  double limit;
+  const char* unit;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int records = 1'000'000;
+  QString keep;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == QLatin1String("--records")) records = args[i + 1].toInt();
+    if (args[i] == QLatin1String("--keep")) keep = args[i + 1];
+  }
+
+  QTemporaryDir tmp;
+  const QString root = keep.isEmpty() ? tmp.path() : keep;
+  QDir().mkpath(root);
+  layOutProgramFolder(root);
+  TData data(root);
+  data.isyeri_klasoru_olustur(QStringLiteral("Veriler"));
+  const QString company = isyeri_klasoru(QStringLiteral("Veriler"));
+  Dataset& ds = data.bar_bilgi;
+  ds.setDatabaseName(company);
+
+  QElapsedTimer timer;
+  ds.Open();
+  if (ds.RecordCount() < records) {
+    timer.start();
+    Batch batch(ds, 10'000);
+    for (int i = ds.RecordCount(); i < records; ++i) {
+      ds.Insert();
+      // Numbers spread over prefixes so that "869" picks about one in a thousand records.
+      ds.FieldByName(QStringLiteral("Numarasi"))
+          .setAsString(QStringLiteral("%1").arg((i * 7919LL) % 1'000'000, 6, 10, QLatin1Char('0')) +
+                       QStringLiteral("00012"));
+      ds.FieldByName(QStringLiteral("Formati")).setAsString(QStringLiteral("EAN 13"));
+      ds.FieldByName(QStringLiteral("YAZI_METNI_1")).setAsString(QStringLiteral("Ürün %1").arg(i));
+      ds.FieldByName(QStringLiteral("Grubu")).setAsString(QStringLiteral("A"));
+      ds.FieldByName(QStringLiteral("BASKI_ADEDI")).setAsInteger(1);
+      ds.Post();
+    }
+    std::printf("built %d records in %.1f s\n", records, timer.elapsed() / 1000.0);
+  }
+  ds.Close();
+
+  timer.start();
+  ds.Open();
+  ds.Last();
+  const double openLast = timer.nsecsElapsed() / 1e6;
+  std::printf("open + Last: %d records, last number %s\n", ds.RecordCount(),
+              qPrintable(ds.FieldByName(QStringLiteral("Numarasi")).AsString()));
+
+  timer.start();
+  ds.setFilter(QStringLiteral("Numarasi='869*'"));
+  ds.setFiltered(true);
+  const double filter = timer.nsecsElapsed() / 1e6;
+  std::printf("filter Numarasi='869*': %d records, first %s\n", ds.RecordCount(),
+              qPrintable(ds.FieldByName(QStringLiteral("Numarasi")).AsString()));
+
+  timer.start();
+  ds.setFiltered(false);
+  int walked = 0;
+  for (ds.First(); !ds.Eof() && walked < 100'000; ds.Next()) ++walked;
+  const double scroll = timer.nsecsElapsed() / 1e6;
+  std::printf("scroll through %d records: %.0f ms\n", walked, scroll);
+
+  const Target targets[] = {
+      {"open + Last", openLast, 1000, "ms"},
+      {"prefix filter", filter, 200, "ms"},
+      {"peak RSS", peakRssKb() / 1024.0, 200, "MB"},
+  };
+  bool ok = true;
+  for (const Target& t : targets) {
+    const bool pass = t.value < t.limit;
+    ok = ok && pass;
+    std::printf("%-14s %8.1f %s  (target < %.0f %s)  %s\n", t.what, t.value, t.unit, t.limit,
+                t.unit, pass ? "PASS" : "FAIL");
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,87 @@
+// A post is on disk when it returns: a child process posts, says so, and is killed on the spot.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+
+#include "store_fixture.h"
+
+namespace {
+
+const char* childRootVar = "KARTELON_STORE_CHILD_ROOT";
+
+// Runs this test program's child mode and kills it once it has printed `ready`.
+void runChildUntil(const QString& root, const char* test, const QByteArray& ready) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(childRootVar, root);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=DurabilityChild.%1").arg(test)});
+  ASSERT_TRUE(child.waitForStarted(10000));
+  QByteArray out;
+  while (!out.contains(ready)) {
+    ASSERT_TRUE(child.waitForReadyRead(30000)) << "child said: " << out.toStdString();
+    out += child.readAllStandardOutput();
+  }
+  child.kill();  // SIGKILL: no destructors, no flushing
+  child.waitForFinished(10000);
+}
+
+}  // namespace
+
+// The child side; does nothing in a normal run.
+TEST(DurabilityChild, PostThenHang) {
+  const QString root = qEnvironmentVariable(childRootVar);
+  if (root.isEmpty()) GTEST_SKIP() << "child mode only";
+  TData data(root);
+  Dataset& ds = data.bar_bilgi;
+  ds.setDatabaseName(isyeri_klasoru("Veriler"));
+  ds.Open();
+  ds.Insert();
+  ds.FieldByName("Numarasi").setAsString("killed-after-post");
+  ds.Post();
+  ds.Insert();
+  ds.FieldByName("Numarasi").setAsString("never-posted");
+  std::printf("posted\n");
+  std::fflush(stdout);
+  QThread::sleep(60);
+}
+
+TEST(DurabilityChild, BatchThenHang) {
+  const QString root = qEnvironmentVariable(childRootVar);
+  if (root.isEmpty()) GTEST_SKIP() << "child mode only";
+  TData data(root);
+  Dataset& ds = data.bar_bilgi;
+  ds.setDatabaseName(isyeri_klasoru("Veriler"));
+  ds.Open();
+  Batch batch(ds, 1000);
+  for (int i = 0; i < 2500; ++i) {
+    ds.Insert();
+    ds.FieldByName("Numarasi").setAsString(QString::number(i));
+    ds.Post();
+  }
+  std::printf("batched\n");
+  std::fflush(stdout);
+  QThread::sleep(60);
+}
+
+using DurabilityTest = StoreFixture;
+
+TEST_F(DurabilityTest, PostSurvivesTheProcessBeingKilled) {
+  data->isyeri_klasoru_olustur("Veriler");
+  runChildUntil(root, "PostThenHang", "posted");
+  Dataset& ds = openAlone(data->bar_bilgi);
+  ASSERT_EQ(ds.RecordCount(), 1);
+  EXPECT_EQ(ds.FieldByName("Numarasi").AsString(), "killed-after-post");
+}
+
+TEST_F(DurabilityTest, KilledBatchKeepsEveryCommittedGroup) {
+  data->isyeri_klasoru_olustur("Veriler");
+  runChildUntil(root, "BatchThenHang", "batched");
+  Dataset& ds = openAlone(data->bar_bilgi);
+  EXPECT_EQ(ds.RecordCount(), 2000) << "two full groups committed, the open one rolled back";
+  ds.Last();
+  EXPECT_EQ(ds.FieldByName("Numarasi").AsString(), "1999");
+}

@@ -1,0 +1,183 @@
+// Filter texts as the barcode list builds them, record predicates, and the master-detail link.
+#include <QStringList>
+
+#include "store/errors.h"
+#include "store_fixture.h"
+
+namespace {
+
+struct Row {
+  const char* numarasi;
+  const char* grubu;
+  const char* formati;
+  bool secildi;
+  const char* yazi1;
+};
+
+// Record numbers are 1..6 in this order.
+const Row rows[] = {
+    {"869001", "B", "EAN 13", true, "Elma"},   {"869002", "A", "EAN 8", false, "elma suyu"},
+    {"8690", "b", "Code 128", false, "Armut"}, {"770001", "B", "EAN 13", true, "O NEIL"},
+    {"86x", "C", "Code 39", false, nullptr},   {"100%_1", "B", "Code 128", false, "yüzde"},
+};
+
+class FilterTest : public StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    openAlone(data->bar_bilgi);
+    Dataset& ds = data->bar_bilgi;
+    for (const Row& r : rows) {
+      ds.Insert();
+      ds.FieldByName("Numarasi").setAsString(r.numarasi);
+      ds.FieldByName("Grubu").setAsString(r.grubu);
+      ds.FieldByName("Formati").setAsString(r.formati);
+      ds.FieldByName("SECILDI").setAsBoolean(r.secildi);
+      if (r.yazi1) ds.FieldByName("YAZI_METNI_1").setAsString(r.yazi1);
+      ds.Post();
+    }
+    // An unselected record whose mark was never set (empty, not false).
+    ds.First();
+    ds.Next();
+    ds.Edit();
+    ds.FieldByName("SECILDI").Clear();
+    ds.Post();
+  }
+
+  QStringList listed(Dataset& ds) {
+    QStringList out;
+    for (ds.First(); !ds.Eof(); ds.Next()) out << ds.FieldByName("Numarasi").AsString();
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(FilterTest, FilterTextsSelectTheExpectedRecords) {
+  struct Case {
+    const char* filter;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"Grubu='B' AND Numarasi='869*'", {"869001", "8690"}},  // group compared without case
+      {"Numarasi='869*'", {"869001", "869002", "8690"}},
+      {"Numarasi='8690'", {"8690"}},
+      {"Numarasi <> '869*'", {"770001", "86x", "100%_1"}},
+      {"Auto_Barbilgi_No >='2' AND Auto_Barbilgi_No <='4'", {"869002", "8690", "770001"}},
+      {"Formati='ean 13'", {"869001", "770001"}},
+      {"SECILDI =True", {"869001", "770001"}},
+      {"SECILDI <>True", {"869002", "8690", "86x", "100%_1"}},  // empty counts as false
+      {"YAZI_METNI_1 = 'ELMA*'", {"869001", "869002"}},
+      {"YAZI_METNI_1= ''", {"86x"}},
+      {"Numarasi='100%*'", {"100%_1"}},  // wildcards of the database are plain characters here
+      {"Numarasi='10_*'", {}},
+      {"Numarasi='*'", {"869001", "869002", "8690", "770001", "86x", "100%_1"}},
+      {"", {"869001", "869002", "8690", "770001", "86x", "100%_1"}},
+  };
+  Dataset& ds = data->bar_bilgi;
+  ds.setFiltered(true);
+  for (const Case& c : cases) {
+    ds.setFilter(c.filter);
+    EXPECT_EQ(listed(ds), c.expected) << c.filter;
+    EXPECT_EQ(ds.RecordCount(), c.expected.size()) << c.filter;
+  }
+}
+
+TEST_F(FilterTest, FilterActsOnlyWhileFilteredAndMovesToFirst) {
+  Dataset& ds = data->bar_bilgi;
+  int scrolls = 0;
+  ds.AfterScroll = [&](Dataset&) { ++scrolls; };
+  ds.Last();
+  ds.setFilter("Grubu='C'");
+  EXPECT_EQ(ds.RecordCount(), 6) << "a filter text alone changes nothing";
+  scrolls = 0;
+  ds.setFiltered(true);
+  EXPECT_EQ(ds.RecordCount(), 1);
+  EXPECT_EQ(ds.FieldByName("Numarasi").AsString(), "86x");
+  EXPECT_GE(scrolls, 1) << "a filter change is a scroll";
+  ds.setFiltered(false);
+  EXPECT_EQ(ds.RecordCount(), 6);
+  EXPECT_EQ(ds.RecNo(), 1);
+}
+
+TEST_F(FilterTest, MalformedFiltersRaiseTheTextsTheErrorHandlerKnows) {
+  struct Case {
+    const char* filter;
+    const char* phrase;  // what the application's error handler looks for
+  };
+  const Case cases[] = {
+      {"YAZI_METNI_1 = 'O'NEIL*'", "filter expression incorrectly"},
+      {"Numarasi='869", "Unterminated string constant"},
+      {"Numarasi='1' AND", "filter expression incorrectly"},
+      {"Numarasi='1' OR Grubu='B'", "filter expression incorrectly"},
+      {"Numarasi = \"1\"", "filter expression incorrectly"},
+      {"BASKI_ADEDI = 1 + 1", "Arithmetic in filter expressions not supported"},
+      {"= '1'", "filter expression incorrectly"},
+      {"Nosuch='1'", "Field 'Nosuch' not found"},
+  };
+  Dataset& ds = data->bar_bilgi;
+  ds.setFilter("Grubu='C'");
+  ds.setFiltered(true);
+  for (const Case& c : cases) {
+    try {
+      ds.setFilter(c.filter);
+      ADD_FAILURE() << c.filter << ": accepted";
+    } catch (const DatabaseError& e) {
+      EXPECT_TRUE(e.message().startsWith("bar_bilgi: ")) << e.message();
+      EXPECT_TRUE(e.message().contains(c.phrase, Qt::CaseInsensitive)) << e.message();
+      EXPECT_FALSE(e.message().contains(c.filter)) << "the text may hold anything; not echoed";
+    }
+    EXPECT_EQ(ds.Filter(), "Grubu='C'") << "the previous filter stays in force";
+    EXPECT_EQ(ds.RecordCount(), 1);
+  }
+}
+
+TEST_F(FilterTest, RecordPredicateActsOnlyWhileFiltered) {
+  Dataset& ds = data->bar_bilgi;
+  ds.OnFilterRecord = [](Dataset& d) { return d.FieldByName("SECILDI").AsBoolean(); };
+  EXPECT_EQ(ds.RecordCount(), 6);
+  ds.setFiltered(true);
+  EXPECT_EQ(listed(ds), (QStringList{"869001", "770001"}));
+  ds.setFilter("Numarasi='77*'");
+  EXPECT_EQ(listed(ds), (QStringList{"770001"})) << "text and predicate both apply";
+  EXPECT_TRUE(ds.Locate("Numarasi", "770001"));
+  EXPECT_FALSE(ds.Locate("Numarasi", "869001")) << "locate finds only listed records";
+}
+
+using MasterDetailTest = StoreFixture;
+
+TEST_F(MasterDetailTest, DetailFollowsMasterAndNewDetailGetsItsKey) {
+  openCompany();
+  Dataset& master = data->bar_dzyn;
+  Dataset& detail = data->bar_dzyn_dty;
+  QStringList order;
+  master.AfterScroll = [&](Dataset&) {
+    order << "master:" + detail.FieldByName("SOL_21").AsString();
+  };
+
+  for (const char* name : {"D1", "D2"}) {
+    master.Insert();
+    master.FieldByName("DIZAYN_ADI").setAsString(name);
+    master.Post();
+    detail.Insert();
+    EXPECT_EQ(detail.FieldByName("BARDZYN_NO").AsInteger(),
+              master.FieldByName("AUTO_BARDZYN_NO").AsInteger());
+    detail.FieldByName("SOL_21").setAsFloat(QByteArray(name) == "D1" ? 1 : 2);
+    detail.Post();
+  }
+  EXPECT_EQ(detail.RecordCount(), 1);
+  order.clear();
+  master.First();
+  EXPECT_EQ(order, QStringList{"master:1"}) << "the detail is in step before the master's rule";
+  EXPECT_EQ(detail.RecordCount(), 1);
+  master.Next();
+  EXPECT_EQ(detail.FieldByName("SOL_21").AsFloat(), 2.0);
+
+  master.Insert();
+  EXPECT_TRUE(detail.IsEmpty()) << "a design being inserted has no detail yet";
+  master.Cancel();
+  EXPECT_EQ(detail.FieldByName("SOL_21").AsFloat(), 2.0);
+
+  master.Delete();
+  EXPECT_EQ(detail.FieldByName("SOL_21").AsFloat(), 1.0) << "follows to the remaining design";
+}
