@@ -9,3 +9,5 @@ for b in build/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b" "$@"
 done
+echo "== print_vs_glabels"
+bench/print_vs_glabels.sh
