@@ -1,0 +1,23 @@
+#pragma once
+// Where a built sheet goes from the windows: the preview window or the printer. Tests replace
+// these to see the sheets instead of showing or printing them.
+
+#include <functional>
+
+#include "printing/sheet.h"
+
+class QWidget;
+
+struct BaskiCikisi {
+  // Shows the sheet modally in the preview window ("Print Preview"); returns when it closes.
+  std::function<void(const Sheet&, QWidget* sahip)> onizle;
+  // Sends the sheet to the default printer without preview.
+  std::function<void(const Sheet&)> yazdir;
+};
+
+// The outputs in use (the real preview and printer unless replaced).
+BaskiCikisi& baski_cikisi();
+
+// The real ones.
+void sayfayi_onizle(const Sheet& s, QWidget* sahip);
+void sayfayi_yazdir(const Sheet& s);

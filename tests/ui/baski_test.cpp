@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "../printing/kayitlar.h"
+#include "../printing/ornek_katalog.h"
+#include "i18n/mesajlar.h"
+#include "printing/baski_islemleri.h"
+#include "printing/birim.h"
+#include "scripted_prompter.h"
+#include "ui/printing/baski_baslat.h"
+#include "ui/printing/baski_cikisi.h"
+#include "ui/printing/kactan_kaca_U.h"
+#include "ui/printing/seri_baski_U.h"
+
+namespace {
+
+// Captures the sheets the windows would preview or print.
+struct Cikislar {
+  std::vector<Sheet> onizlenen, yazilan;
+  BaskiCikisi eski = baski_cikisi();
+  Cikislar() {
+    baski_cikisi().onizle = [this](const Sheet& s, QWidget*) { onizlenen.push_back(s); };
+    baski_cikisi().yazdir = [this](const Sheet& s) { yazilan.push_back(s); };
+  }
+  ~Cikislar() { baski_cikisi() = eski; }
+};
+
+QStringList barkodlar(const Sheet& s) {
+  QStringList out;
+  for (const SheetItem& i : s.items)
+    if (const auto* b = std::get_if<BarcodeItem>(&i)) out << QString::fromLatin1(b->caption);
+  return out;
+}
+
+std::vector<QRect> cerceveler(const Sheet& s) {
+  std::vector<QRect> out;
+  for (const SheetItem& i : s.items)
+    if (const auto* f = std::get_if<FrameItem>(&i)) out.push_back(f->rect);
+  return out;
+}
+
+class Baski : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+    QSettings().clear();
+    baski_durumu = BaskiDurumu{};
+    katalog.dizayn_ekle("Raf", a4_3x8());
+  }
+  void TearDown() override { baski_durumu = BaskiDurumu{}; }
+
+  // Runs `islem` on the next modal dialog of type T once the event loop shows it.
+  template <class T>
+  void modalda(std::function<void(T&)> islem) {
+    QTimer::singleShot(0, [islem] {
+      auto* p = dynamic_cast<T*>(QApplication::activeModalWidget());
+      ASSERT_NE(p, nullptr);
+      islem(*p);
+    });
+  }
+
+  QTemporaryDir ayarlar;
+  ScriptedPrompter prompter;
+  OrnekKatalog katalog;
+  Cikislar cikis;
+};
+
+TEST_F(Baski, CardRunPreviewsTheChosenPositionsOfOneSheet) {
+  katalog.kayit_ekle("KART-1", 7);
+  modalda<Tkactan_kaca_F>([](Tkactan_kaca_F& f) {
+    EXPECT_EQ(f.ComboBox_dizayn()->currentText(), "Raf");
+    EXPECT_EQ(f.Edit_baslangic()->text(), "1");
+    EXPECT_EQ(f.Edit_bitis()->text(), "24");
+    EXPECT_TRUE(f.CheckBox_cizgi()->isChecked());  // ticked the first time
+    f.Edit_baslangic()->setText("5");
+    emit f.Edit_baslangic()->textEdited("5");
+    f.Edit_bitis()->setText("10");
+    emit f.Edit_bitis()->textEdited("10");
+    EXPECT_EQ(f.Label_toplam()->text(), "6 Adet Etiket Yazdırılacak");
+    f.Button_tamam()->click();
+  });
+  kart_baskisi(*katalog.data, nullptr);
+  ASSERT_EQ(cikis.onizlenen.size(), 1u);
+  EXPECT_EQ(barkodlar(cikis.onizlenen[0]), QStringList(6, "KART-1"));
+  const auto c = cerceveler(cikis.onizlenen[0]);
+  ASSERT_EQ(c.size(), 6u);
+  // Position 5 of 3 across: row 2, column 1.
+  EXPECT_EQ(c[0].topLeft(), QPoint(birim::mm(70), birim::mm(40)));
+}
+
+TEST_F(Baski, ListRunOverTwoSheetsGoesThroughSerialPrinting) {
+  for (int i = 1; i <= 3; ++i) katalog.kayit_ekle(QStringLiteral("L%1").arg(i), 10);
+  modalda<Tkactan_kaca_F>([this](Tkactan_kaca_F& f) {
+    EXPECT_TRUE(f.Frame_konumlar()->isHidden());
+    EXPECT_EQ(f.Edit_baslangic()->text(), "1");
+    EXPECT_EQ(f.Edit_bitis()->text(), "30");
+    f.CheckBox_cizgi()->setChecked(false);
+    modalda<Tseri_baski_F>([](Tseri_baski_F& s) {
+      EXPECT_EQ(s.Label_deger(0)->text(), "1");
+      EXPECT_EQ(s.Label_deger(1)->text(), "30");
+      EXPECT_EQ(s.Label_deger(2)->text(), "24");
+      EXPECT_EQ(s.Label_deger(3)->text(), "30");
+      EXPECT_EQ(s.Label_deger(4)->text(), "2");
+      s.Button_hemen()->click();
+    });
+    f.Button_tamam()->click();
+  });
+  EXPECT_TRUE(liste_baskisi(*katalog.data, nullptr));
+  EXPECT_FALSE(baski_durumu.liste_modu);
+  ASSERT_EQ(cikis.yazilan.size(), 2u);
+  EXPECT_EQ(barkodlar(cikis.yazilan[0]).size(), 24);
+  EXPECT_EQ(barkodlar(cikis.yazilan[1]), QStringList(6, "L3"));
+  EXPECT_TRUE(cerceveler(cikis.yazilan[0]).empty());
+  // The frame box remembers its state.
+  EXPECT_FALSE(QSettings().value("kactan_kaca/cizgi_yazdir").toBool());
+}
+
+TEST_F(Baski, ShortListStartsLaterOnTheSheet) {
+  katalog.kayit_ekle("K1", 4);
+  katalog.kayit_ekle("K2", 6);
+  modalda<Tkactan_kaca_F>([](Tkactan_kaca_F& f) {
+    EXPECT_FALSE(f.Frame_konumlar()->isHidden());
+    EXPECT_EQ(f.Edit_bitis()->text(), "10");
+    f.Edit_baslangic()->setText("20");
+    emit f.Edit_baslangic()->textEdited("20");
+    EXPECT_EQ(f.Edit_bitis()->text(), "24");
+    f.Button_tamam()->click();
+  });
+  liste_baskisi(*katalog.data, nullptr);
+  ASSERT_EQ(cikis.onizlenen.size(), 1u);
+  EXPECT_EQ(barkodlar(cikis.onizlenen[0]), QStringList({"K1", "K1", "K1", "K1", "K2"}));
+}
+
+TEST_F(Baski, EmptyBoxAndEmptyListAreRefused) {
+  katalog.kayit_ekle("K1", 0);
+  EXPECT_FALSE(liste_baskisi(*katalog.data, nullptr));
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.last().caption, "UYARI");
+  EXPECT_EQ(prompter.last().icon, PromptIcon::Warning);
+  EXPECT_EQ(prompter.last().text, mesaj(1024));
+
+  Tkactan_kaca_F f(*katalog.data, Tkactan_kaca_F::Calisma::Kart);
+  f.Edit_bitis()->clear();
+  emit f.Edit_bitis()->textEdited("");
+  f.tamamClick();
+  EXPECT_EQ(prompter.last().text, mesaj(2401));
+  EXPECT_TRUE(cikis.onizlenen.empty());
+}
+
+class SahteZamanlayici final : public Zamanlayici {
+ public:
+  struct Durum {
+    std::function<void()> tetik;
+    int aralik = 0;
+    bool calisiyor = false;
+  };
+  explicit SahteZamanlayici(Durum& d) : d_(d) {}
+  void baslat(int ms, std::function<void()> t) override { d_ = {std::move(t), ms, true}; }
+  void aralik_degistir(int ms) override { d_.aralik = ms; }
+  void durdur() override { d_.calisiyor = false; }
+
+ private:
+  Durum& d_;
+};
+
+TEST_F(Baski, TimedPrintingSendsOneSheetPerTickAndCancelStops) {
+  for (int i = 1; i <= 3; ++i) katalog.kayit_ekle(QStringLiteral("Z%1").arg(i), 24);
+  liste_calismasini_hazirla(*katalog.data);
+  baski_durumu.basetiket = 1;
+  baski_durumu.bitetiket = 72;
+  SahteZamanlayici::Durum z;
+  {
+    Tseri_baski_F s(*katalog.data, false, nullptr, std::make_unique<SahteZamanlayici>(z));
+    s.SpinEdit_saniye()->setValue(4);
+    s.kontrolluClick();
+    EXPECT_FALSE(s.Button_kontrollu()->isEnabled());
+    EXPECT_FALSE(s.Button_iptal()->isHidden());
+    EXPECT_EQ(z.aralik, 4000);
+    s.SpinEdit_saniye()->setValue(2);
+    EXPECT_EQ(z.aralik, 2000);
+    for (int i = 0; i < 4 && z.calisiyor; ++i) z.tetik();
+    ASSERT_EQ(cikis.yazilan.size(), 3u);
+    EXPECT_EQ(barkodlar(cikis.yazilan[2]), QStringList(24, "Z3"));
+    EXPECT_EQ(prompter.last().text, mesaj(1026));
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+  }
+  cikis.yazilan.clear();
+  {
+    Tseri_baski_F s(*katalog.data, false, nullptr, std::make_unique<SahteZamanlayici>(z));
+    s.kontrolluClick();
+    z.tetik();
+    s.iptalClick();
+    EXPECT_FALSE(z.calisiyor);
+    EXPECT_EQ(cikis.yazilan.size(), 1u);
+    EXPECT_EQ(barkodlar(cikis.yazilan[0]), QStringList(24, "Z1"));  // starts from the first record
+  }
+}
+
+TEST(BaskiOnizleme, PreviewWindowIsTitledAndCannotBeMinimised) {
+  Sheet s;
+  s.page.kagitMm = QSizeF(210, 297);
+  s.items.push_back(FrameItem{QRect(10, 10, 100, 50)});
+  bool goruldu = false;
+  QTimer::singleShot(0, [&] {
+    auto* p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(p, nullptr);
+    goruldu = true;
+    EXPECT_EQ(p->windowTitle(), "Print Preview");
+    EXPECT_FALSE(p->windowFlags() & Qt::WindowMinimizeButtonHint);
+    p->reject();
+  });
+  sayfayi_onizle(s, nullptr);
+  EXPECT_TRUE(goruldu);
+}
+
+}  // namespace
