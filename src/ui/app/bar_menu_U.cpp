@@ -219,7 +219,8 @@ void Tbar_menu_F::bilesenleri_kur() {
   Label1 = new QLabel(orta);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(12, 380, 440, 30);
-  Label1->setText(QStringLiteral("<a href=\"web\">%1</a>").arg(urun_web_adresi));
+  Label1->setText(
+      QStringLiteral("<a href=\"web\" style=\"color:#ffffd2\">%1</a>").arg(urun_web_adresi));
   Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   QPalette acik = Label1->palette();
   acik.setColor(QPalette::Link, QColor(255, 255, 210));

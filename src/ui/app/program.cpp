@@ -78,12 +78,16 @@ void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
   auto acilis_bitti = std::make_shared<bool>(false);
   const AcilisPencereleri p = pencereler(ana, d);
   ana.FormShow = [&d, p, acilis_bitti](Tbar_menu_F&) {
-    // Activation checks start once the sequence has run, also when it stopped on an error.
-    struct Bitir {
-      std::shared_ptr<bool> b;
-      ~Bitir() { *b = true; }
-    } bitir{acilis_bitti};
-    FormShow(d, p);
+    // Activation checks start once the sequence has run, also when it stopped on an error;
+    // the first one follows the show at once.
+    try {
+      FormShow(d, p);
+    } catch (...) {
+      *acilis_bitti = true;
+      throw;
+    }
+    *acilis_bitti = true;
+    FormActivate(d, p, QDateTime::currentDateTime());
   };
   ana.FormActivate = [&d, p, acilis_bitti](Tbar_menu_F&) {
     if (*acilis_bitti) FormActivate(d, p, QDateTime::currentDateTime());
