@@ -34,11 +34,11 @@ void Demo_Kayitlari_Ekle(TData& d) {
   }
   dzyn.FieldByName(QStringLiteral("DIZAYN_ADI")).setAsString(QStringLiteral("Dizayn-1"));
 
-  const std::array<QString, 10> metinler{
-      QStringLiteral("Firma Adı"), QStringLiteral("Ürün Adı"), QStringLiteral("100 TL"),
-      QStringLiteral("120 TL"),    QStringLiteral("ST0001"),   QStringLiteral("Grubu"),
-      QStringLiteral("Türü"),      QStringLiteral("Boyutu"),   QStringLiteral("Açıklama"),
-      demo_web_adresi};
+  const std::array<QString, 10> metinler{QStringLiteral("Firma Adı"), QStringLiteral("Ürün Adı"),
+                                         QStringLiteral("100 TL"),    QStringLiteral("120 TL"),
+                                         QStringLiteral("ST0001"),    QStringLiteral("Grubu"),
+                                         QStringLiteral("Türü"),      QStringLiteral("Boyutu"),
+                                         QStringLiteral("Açıklama"),  demo_web_adresi};
   for (size_t i = 0; i < metinler.size(); ++i)
     bilgi.FieldByName(QStringLiteral("YAZI_METNI_%1").arg(i + 1)).setAsString(metinler[i]);
 

@@ -1,12 +1,19 @@
 #include "tablo_yukseltme.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
 #include <array>
 #include <optional>
 #include <utility>
 
+#include "dizinler.h"
 #include "errors.h"
 #include "i18n/mesajlar.h"
 #include "prompter.h"
+#include "schema.h"
+#include "table_file.h"
 
 namespace {
 
@@ -138,6 +145,13 @@ std::optional<DatabaseError> grubu_calistir(const YukseltmeBaglami& b, const QSt
   return std::nullopt;
 }
 
+bool tabloda_alan_var(const QString& klasor, const QString& tablo, const QString& alan) {
+  const TableDef* t = findTable(tablo);
+  if (!t) throw DatabaseError(QStringLiteral("Unknown table '%1'").arg(tablo));
+  const auto dosya = TableFile::open(QDir(klasor).filePath(t->fileName), tablo);
+  return dosya->database().record(t->name).contains(alan);
+}
+
 }  // namespace
 
 QString AlanIfadesi::sql() const {
@@ -195,6 +209,26 @@ void tabloya_alan_insert_et_resim_bardzyn_408_oncesi(const YukseltmeBaglami& b) 
     if (b.programi_kapat) b.programi_kapat();
   }
   if (b1_hatasi) throw *b1_hatasi;
+  prompter().information(QStringLiteral("Bilgi"), mesaj(1033));
+}
+
+bool genel_ayarlar_408_sonrasi(const QString& veri_dizini) {
+  return tabloda_alan_var(veri_dizini, QStringLiteral("g_ayar"),
+                          QStringLiteral("DEFAULT_BAR_FORMAT"));
+}
+
+void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b) {
+  b.kapat({QStringLiteral("bar_dzyn"), QStringLiteral("bar_dzyn2"), QStringLiteral("bar_bilgi"),
+           QStringLiteral("bar_bilgi2"), QStringLiteral("bar_bilgi_arama"),
+           QStringLiteral("bar_dzyn_dty")});
+  const QString dty = tableDef(TableId::bardzyn_dty).fileName;
+  const QString hedef = QDir(b.sirket_klasoru).filePath(dty);
+  if (!QFileInfo::exists(hedef)) QFile::copy(QDir(sablon_klasoru()).filePath(dty), hedef);
+  const Ifadeler408& g = ifadeler_408();
+  for (const auto* grup : {&g.b1, &g.b2, &g.c})
+    for (const AlanIfadesi& i : *grup)
+      if (tabloda_alan_var(b.sirket_klasoru, i.tablo, i.alan) != i.ekle)
+        b.calistir(b.sirket_klasoru, i.sql());
   prompter().information(QStringLiteral("Bilgi"), mesaj(1033));
 }
 

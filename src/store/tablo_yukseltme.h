@@ -56,6 +56,16 @@ void tabloya_alan_insert_et_bardzyn_407_oncesi(const YukseltmeBaglami& b);
 // is shown unless A, B1 or B2 failed.
 void tabloya_alan_insert_et_resim_bardzyn_408_oncesi(const YukseltmeBaglami& b);
 
+// Whether the shared settings table in `veri_dizini` already had step 408 (its group A).
+bool genel_ayarlar_408_sonrasi(const QString& veri_dizini);
+
+// A company whose tables are older than the shared ones (group A ran while another company was
+// active, so step 408 would stop at its first statement): brings the company tables of
+// `b.sirket_klasoru` to the fields of groups B1, B2 and C, running only the statements whose
+// change is still missing, and copies the template's design detail table when the folder lacks
+// one. Shows message 1033; a failing statement passes on.
+void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b);
+
 // The text shown when group C of step 408 stops (its fields are usually there already).
 inline const QString yeni_alanlar_eklendi =
     QStringLiteral("Yeni alanlar başarıyla eklendi. Lütfen programı kapatıp tekrar açınız.");

@@ -210,24 +210,59 @@ TEST(Acilis, Upgrade408FromOldGeneralSettingsEndsTheProgramThenStartsNormally) {
 }
 
 TEST(Acilis, Upgrade408ForACompanyBehindTheGeneralSettings) {
-  // The general settings are current; the design table lacks the graphic switches. Step 408
-  // stops at its first statement, and the error reaches the application's handler.
+  // The general settings were upgraded while another company was active; this company's tables
+  // are still old. Only its own tables are brought up.
   ScriptedPrompter sp;
   Kurulum k;
   ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
   k.d->tablolari_kapat();
+  const Ifadeler408& g = ifadeler_408();
+  QStringList eski_alanlar, dzyn_eksik, bilgi_eksik;
+  for (const AlanIfadesi& i : g.b1) eski_alanlar << i.alan;
+  for (const AlanIfadesi& i : g.b2) (i.tablo == "bardzyn" ? dzyn_eksik : bilgi_eksik) << i.alan;
+  eski_tablo(k.sirket("bardzyn.DB"), TableId::bardzyn, dzyn_eksik, eski_alanlar);
+  eski_tablo(k.sirket("barbilgi.DB"), TableId::barbilgi, bilgi_eksik);
+  sp.shown.clear();
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  EXPECT_EQ(sp.texts(), QStringList{mesaj(1033)});
+  EXPECT_EQ(k.kapat, 0);
+  EXPECT_TRUE(k.d->bar_dzyn.Active());
+  EXPECT_TRUE(k.d->bar_bilgi.Active());
+  EXPECT_TRUE(k.d->bar_bilgi.FindField("SEMBOL_ADI_40"));
+
+  // The step itself on current tables still stops at its first statement.
+  k.d->tablolari_kapat();
+  YukseltmeBaglami b;
+  b.kapat = [](const QStringList&) {};
+  b.calistir = [&](const QString& klasor, const QString& sql) {
+    k.d->genel_sorgu_Q.setDatabaseName(klasor);
+    k.d->genel_sorgu_Q.SQL = sql;
+    k.d->genel_sorgu_Q.ExecSQL();
+  };
+  b.veri_dizini = veri_dizini();
+  b.sirket_klasoru = k.veri("Veriler");
+  EXPECT_THROW(tabloya_alan_insert_et_resim_bardzyn_408_oncesi(b), DatabaseError);
+}
+
+TEST(Acilis, Upgrade408ForAnotherCompanyWithoutDetailTable) {
+  ScriptedPrompter sp;
+  Kurulum k;
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  k.isyeri_ekle("Eski", "Eski Şube");
+  ASSERT_TRUE(k.d->isyeri.Locate("KODU", "Eski"));
+  k.d->aktif_isyerini_yaz();
+  k.d->tablolari_kapat();
+  const QString eski = k.veri("Eski/");
   QStringList dzyn_eksik;
   for (const AlanIfadesi& i : ifadeler_408().b2)
     if (i.tablo == "bardzyn") dzyn_eksik << i.alan;
-  eski_tablo(k.sirket("bardzyn.DB"), TableId::bardzyn, dzyn_eksik);
+  eski_tablo(eski + "bardzyn.DB", TableId::bardzyn, dzyn_eksik);
+  ASSERT_TRUE(QFile::remove(eski + "bardzyn_dty.DB"));
   sp.shown.clear();
-  try {
-    k.ac();
-    FAIL() << "the upgrade should have failed";
-  } catch (const DatabaseError& e) {
-    EXPECT_TRUE(e.message().contains("MEMO2")) << e.message().toStdString();
-  }
-  EXPECT_TRUE(sp.shown.empty());
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  EXPECT_EQ(sp.texts(), QStringList{mesaj(1033)});
+  EXPECT_EQ(k.d->bar_dzyn_dty.DatabaseName(), k.veri("Eski"));
+  EXPECT_TRUE(k.d->bar_dzyn_dty.Active());
 }
 
 TEST(Acilis, FiveAttemptsThenErrorCode6367) {

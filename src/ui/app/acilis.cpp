@@ -143,6 +143,8 @@ void yukseltme_adimini_calistir(TData& d, int adim, const std::function<void()>&
   b.programi_kapat = programi_kapat;
   if (adim == 407)
     tabloya_alan_insert_et_bardzyn_407_oncesi(b);
+  else if (genel_ayarlar_408_sonrasi(b.veri_dizini))
+    sirket_tablolarini_408e_yukselt(b);  // only this company is behind
   else
     tabloya_alan_insert_et_resim_bardzyn_408_oncesi(b);
 }
