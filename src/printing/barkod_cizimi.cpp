@@ -5,6 +5,7 @@
 #include "barcode/cp1254.h"
 #include "barcode/errors.h"
 #include "barcode/renderer.h"
+#include "dolgu_birlestirici.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
   r.SetBackColor(b.arkaPlan);
   r.EndUpdate();
   r.SetBounds(cihazRect.x(), cihazRect.y(), cihazRect.width(), cihazRect.height());
-  r.Draw(p);
+  thread_local DolguBirlestirici birlestirici;
+  r.Draw(birlestirici.basla(p));
+  birlestirici.bitir();
 }
 
 int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,

@@ -33,14 +33,21 @@ Qt::Alignment yatayHiza(Hizalama h) {
 void ciz(QPainter& p, const Cihaz& c, const TextItem& t) {
   if (t.metin.isEmpty()) return;
   const QRect kutu = c.r(t.rect);
-  p.save();
   p.setFont(t.font);  // point sizes follow the device's resolution
   p.setPen(t.renk);
   int bayrak = Qt::AlignTop | yatayHiza(t.hizalama);
   if (t.kaydir) bayrak |= Qt::TextWordWrap;
   QRect alan = kutu;
   if (t.uzar) alan.setHeight(std::max(kutu.height(), 1 << 20));  // grows downwards
-  p.setClipRect(QRect(kutu.left(), kutu.top(), kutu.width(), alan.height()));
+  // Most texts fit their box: they are drawn without a clip, which keeps vector output small.
+  const QRect gereken = p.boundingRect(alan, bayrak, t.metin);
+  const QRect kirpma(kutu.left(), kutu.top(), kutu.width(), alan.height());
+  if (kirpma.contains(gereken)) {
+    p.drawText(alan, bayrak, t.metin);
+    return;
+  }
+  p.save();
+  p.setClipRect(kirpma);
   p.drawText(alan, bayrak, t.metin);
   p.restore();
 }
