@@ -167,6 +167,7 @@ Thata_cozumu_F::Thata_cozumu_F(HataCozumuOrtami ortam, QWidget* sahip)
   auto* panel_duzeni = new QVBoxLayout(yardim_paneli);
   yardim_metni = new QPlainTextEdit(yardim_paneli);
   yardim_metni->setReadOnly(true);
+  yardim_metni->setMinimumHeight(240);
   tamam_dugmesi = new QPushButton(QStringLiteral("&TAMAM"), yardim_paneli);
   panel_duzeni->addWidget(yardim_metni);
   panel_duzeni->addWidget(tamam_dugmesi, 0, Qt::AlignRight);
@@ -176,6 +177,8 @@ Thata_cozumu_F::Thata_cozumu_F(HataCozumuOrtami ortam, QWidget* sahip)
   cikis_dugmesi = new QPushButton(QStringLiteral(" ÇIKIŞ "), this);
   cikis_dugmesi->setToolTip(QStringLiteral("Formu Kapat..          (Esc)"));
   duzen->addWidget(cikis_dugmesi, 0, Qt::AlignRight);
+
+  setMinimumWidth(680);
 
   connect(veri_kurtar_dugmesi, &QPushButton::clicked, this,
           [this] { dis_programi_calistir(veri_kurtar_programi); });
