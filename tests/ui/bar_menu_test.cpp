@@ -1,6 +1,7 @@
 // The main window: menu captions and visibility, the session lock, colours and commands.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -183,4 +184,17 @@ TEST(BarMenu, ExitClosesTheWindow) {
     if (yol == 2) f.Cikis->trigger();
     EXPECT_FALSE(f.isVisible()) << yol;
   }
+}
+
+TEST(BarMenu, ShowRunsTheStartUpOnce) {
+  Tbar_menu_F f;
+  int acilis = 0;
+  f.FormShow = [&](Tbar_menu_F&) { ++acilis; };
+  f.show();
+  QCoreApplication::processEvents();
+  f.hide();
+  f.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(acilis, 1);
+  EXPECT_TRUE(f.acilis_calisti());
 }

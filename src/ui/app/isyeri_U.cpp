@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "bar_menu_U.h"
+#include "enter_ilerler.h"
 #include "i18n/mesajlar.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
@@ -252,6 +253,7 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   connect(web_dugmesi, &QPushButton::clicked, this, &Tisyeri_F::WebSitesineBaglanClick);
 
   kodu_duzenlenebilir(false);
+  enter_ile_ilerle(this);
   resize(620, 460);
 }
 
