@@ -1,20 +1,14 @@
 #include "program.h"
 
-#include <QDateTime>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSplashScreen>
-#include <QTimer>
 
-#include "acilis.h"
+#include "ana_baglanti.h"
 #include "bar_menu_U.h"
-#include "hata_cozumu_U.h"
 #include "hata_yakala.h"
-#include "isyeri_U.h"
 #include "kutu_prompter.h"
 #include "pencere_kayitlari.h"
 #include "resimler.h"
-#include "secim_U.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/surum.h"
@@ -27,94 +21,6 @@ void hakkinda_kutusu(QWidget* sahip) {
                      QStringLiteral("ZENTORIKA KARTELON %1\n\nBarkod etiketi tasarlama ve "
                                     "yazdırma programı.\n\n%2")
                          .arg(program_surumu, urun_web_adresi));
-}
-
-// The general settings' backup folder, read with every other table closed.
-QString yedek_dizinini_oku(TData& d) {
-  QString klasor;
-  try {
-    d.g_ayar.Close();
-    d.g_ayar.setDatabaseName(veri_dizini());
-    d.g_ayar.Open();
-    if (!d.g_ayar.IsEmpty())
-      klasor = d.g_ayar.FieldByName(QStringLiteral("YEDEKLENECEKDIZIN")).AsString();
-  } catch (const std::exception&) {
-  }
-  d.g_ayar.Close();
-  return klasor;
-}
-
-// The main window closes once control is back in the event loop.
-std::function<void()> kapatici(QWidget& ana) {
-  return [&ana] { QTimer::singleShot(0, &ana, &QWidget::close); };
-}
-
-AcilisPencereleri pencereler(Tbar_menu_F& ana, TData& d) {
-  AcilisPencereleri p;
-  p.baslik = [&ana] { ana.setWindowTitle(ana_pencere_basligi()); };
-  p.isyeri_secimi = [&ana] { ana.CalisilanIsyeri1Click(); };
-  p.hata_cozumu = [&ana, &d](const QString& mesaj, const QString& sinif) {
-    HataCozumuOrtami o;
-    o.program_dizini = program_dizini();
-    o.tablolari_kapat = [&d] { d.tablolari_kapat(); };
-    o.yedek_dizini_oku = [&d] { return yedek_dizinini_oku(d); };
-    o.ana_pencereyi_kapat = kapatici(ana);
-    o.baslat = [](const QString& program) { return QProcess::startDetached(program, {}); };
-    o.hakkinda = [](QWidget* s) { pencere_ac(Pencere::program_hakkinda, s); };
-    Thata_cozumu_F f(o, &ana);
-    f.hatayi_goster(mesaj, sinif);
-    f.exec();
-  };
-  p.dil_dugmesi = [&ana](const QString& kod) { ana.dil_dugmesini_ayarla(kod); };
-  p.menu_kilit = [&ana] { ana.menu_kilit(); };
-  p.barkod_karti = [&ana] { pencere_ac(Pencere::bar_kart, &ana); };
-  p.programi_kapat = kapatici(ana);
-  p.oto_yedek = [&ana] { pencere_ac(Pencere::oto_ydk, &ana); };
-  p.isyeri_adi = [&ana](const QString& ad) { ana.isyeri_adini_goster(ad); };
-  return p;
-}
-
-void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
-  auto acilis_bitti = std::make_shared<bool>(false);
-  const AcilisPencereleri p = pencereler(ana, d);
-  ana.FormShow = [&d, p, acilis_bitti](Tbar_menu_F&) {
-    // Activation checks start once the sequence has run, also when it stopped on an error;
-    // the first one follows the show at once.
-    try {
-      FormShow(d, p);
-    } catch (...) {
-      *acilis_bitti = true;
-      throw;
-    }
-    *acilis_bitti = true;
-    FormActivate(d, p, QDateTime::currentDateTime());
-  };
-  ana.FormActivate = [&d, p, acilis_bitti](Tbar_menu_F&) {
-    if (*acilis_bitti) FormActivate(d, p, QDateTime::currentDateTime());
-  };
-  ana.acilista_sifre_aktif = [&d] {
-    return d.g_ayar.Active() && !d.g_ayar.IsEmpty() &&
-           d.g_ayar.FieldByName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF")).AsBoolean();
-  };
-  ana.barkod_tablosu_bos = [&d] { return d.bar_bilgi.Active() && d.bar_bilgi.IsEmpty(); };
-  ana.aranan_kayda_git = [&d] {
-    d.bar_bilgi.Locate(QStringLiteral("AUTO_BARBILGI_NO"),
-                       d.bar_bilgi_arama.FieldByName(QStringLiteral("AUTO_BARBILGI_NO")).Value());
-  };
-  ana.isyeri_formu = [](QWidget* s) {
-    Tisyeri_F f(s);
-    f.exec();
-  };
-  ana.isyeri_secimi = [](QWidget* s) {
-    Tsecim_F f(s);
-    f.exec();
-  };
-  d.menu_kilit = [&ana] { ana.menu_kilit(); };
-
-  HataOrtami& h = hata_ortami();
-  h.program_dizini = program_dizini();
-  h.ana_pencereyi_kapat = kapatici(ana);
-  h.yukselt = [&d, &ana](int adim) { yukseltme_adimini_calistir(d, adim, kapatici(ana)); };
 }
 
 // The program's own windows; windows of other features register theirs here as they come.

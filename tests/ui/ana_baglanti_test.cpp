@@ -1,0 +1,92 @@
+// The main window wired to a real data module: what a start of the program does on screen.
+#include "ui/app/ana_baglanti.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "i18n/mesajlar.h"
+#include "scripted_prompter.h"
+#include "store/bayraklar.h"
+#include "store/datam.h"
+#include "store/dizinler.h"
+#include "store/errors.h"
+#include "store/schema.h"
+#include "store/tablo_yukseltme.h"
+#include "ui/app/bar_menu_U.h"
+#include "ui/app/hata_yakala.h"
+#include "ui/app/pencere_kayitlari.h"
+
+TEST(AnaBaglanti, StartOnAnEmptyFolderThenTheHandlerUpgradesACompany) {
+  ScriptedPrompter sp;
+  const HataOrtami onceki = hata_ortami();
+  QTemporaryDir tmp;
+  layOutProgramFolder(tmp.path());
+  int kart = 0, yedek = 0;
+  pencere_kaydet(Pencere::bar_kart, [&](QWidget*) { ++kart; });
+  pencere_kaydet(Pencere::oto_ydk, [&](QWidget*) { ++yedek; });
+  {
+    TData d(tmp.path());
+    Tbar_menu_F ana;
+    ana_pencereyi_bagla(ana, d);
+    ana.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(ana.windowTitle(), ana_pencere_basligi());
+    EXPECT_EQ(ana.isyeri_adi_etiketi->text(), "İşyeri Adı");
+    EXPECT_FALSE(acilis_suruyor);
+    EXPECT_EQ(kart, 1);
+    EXPECT_GE(yedek, 1);
+    EXPECT_EQ(d.g_ayar.RecordCount(), 1);
+    EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
+    EXPECT_EQ(hata_ortami().program_dizini, program_dizini());
+
+    ana.Dizayn1Popup();
+    EXPECT_FALSE(ana.DizaynBul1->isVisible());  // the catalogue is empty
+
+    // The lock reads the opening password from the general settings: with the password on, the
+    // session item opens ("&Oturumu Aç" -> unlocked) and closes it again.
+    EXPECT_EQ(ana.OturumAc1->text(), "&Oturumu Aç");
+    EXPECT_FALSE(ana.OturumAc1->isEnabled());
+    d.g_ayar.Edit();
+    d.g_ayar.FieldByName("ACILISTA_SIFRELEMEAKTIF").setAsBoolean(true);
+    d.g_ayar.Post();
+    ana.menu_kilit();
+    EXPECT_TRUE(ana.Dizayn1->menuAction()->isEnabled());
+    EXPECT_EQ(ana.OturumAc1->text(), "&Oturumu Kapat");
+    ana.menu_kilit();
+    EXPECT_FALSE(ana.Dizayn1->menuAction()->isEnabled());
+    EXPECT_EQ(ana.OturumAc1->text(), "&Oturumu Aç");
+
+    // An old design table met after start-up: the handler runs step 407 and leaves the design
+    // tables closed until the next start.
+    d.tablolari_kapat();
+    TableDef t = tableDef(TableId::bardzyn);
+    QStringList eksik;
+    for (const AlanIfadesi& i : ifadeler_407()) eksik << i.alan;
+    std::erase_if(t.fields, [&](const FieldDef& f) { return eksik.contains(f.name); });
+    const QString dosya = QDir(veri_dizini()).filePath("Veriler/bardzyn.DB");
+    QFile::remove(dosya);
+    createTableFile(dosya, t);
+    try {
+      d.tablolari_ac();
+      FAIL() << "old table opened";
+    } catch (const DatabaseError& e) {
+      sp.shown.clear();
+      ApplicationEvents1Exception(e.message(), hata_sinifi(e));
+    }
+    EXPECT_EQ(sp.texts(), (QStringList{"bar_dzyn: Field 'Yazi_Ekle_21' not found", mesaj(1034)}));
+    EXPECT_FALSE(d.bar_dzyn.Active());
+    d.tablolari_ac();  // the next start opens it
+  }
+  pencere_kaydet(Pencere::bar_kart, nullptr);
+  pencere_kaydet(Pencere::oto_ydk, nullptr);
+  hata_ortami() = onceki;
+  setProgramDizini({});
+  LANG_kodu = "TUR";
+}
