@@ -95,9 +95,11 @@ void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
     Tisyeri_F f(s);
     f.exec();
   };
-  ana.isyeri_secimi = [](QWidget* s) {
+  ana.isyeri_secimi = [&ana, &d](QWidget* s) {
     Tsecim_F f(s);
     f.exec();
+    if (d.aktif.Active() && !d.aktif.IsEmpty())
+      ana.isyeri_adini_goster(d.aktif.FieldByName(QStringLiteral("ADI")).AsString());
   };
   d.menu_kilit = [&ana] { ana.menu_kilit(); };
 
