@@ -63,6 +63,17 @@ TEST(AnaBaglanti, StartOnAnEmptyFolderThenTheHandlerUpgradesACompany) {
     EXPECT_FALSE(ana.Dizayn1->menuAction()->isEnabled());
     EXPECT_EQ(ana.OturumAc1->text(), "&Oturumu Aç");
 
+    // A filter built from a text with a quotation mark: the standard box, then message 1044.
+    sp.shown.clear();
+    EXPECT_FALSE(hatalari_yakala([&] {
+      d.bar_bilgi.setFilter("Numarasi='12'3'");
+      d.bar_bilgi.setFiltered(true);
+      return true;
+    }));
+    ASSERT_EQ(sp.shown.size(), 2u);
+    EXPECT_EQ(sp.shown[1].text, mesaj(1044));
+    EXPECT_EQ(sp.shown[1].caption, "ÖZEL KARAKTER HATASI");
+
     // An old design table met after start-up: the handler runs step 407 and leaves the design
     // tables closed until the next start.
     d.tablolari_kapat();
