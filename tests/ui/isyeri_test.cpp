@@ -176,9 +176,10 @@ TEST(Isyeri, EmptyCompanyTableKeepsTheFormOpenAndSuggestsTheComputerName) {
   EXPECT_LE(ad.size(), 8);
 
   // Closing now posts the record being entered.
+  if (ad.isEmpty()) yaz(f.KODU, "Yeni");  // a host name with no usable letters
   f.ADI->setFocus();
   yaz(f.ADI, "Yeni");
-  if (QFileInfo(k.veri(ad)).isDir()) sp.answers = {PromptButton::Yes};
+  if (QFileInfo(k.veri(kodu_alani(k))).isDir()) sp.answers = {PromptButton::Yes};
   f.reject();
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(k.d->isyeri.RecordCount(), 1);
