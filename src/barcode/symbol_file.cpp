@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 
 #include "errors.h"
+#include "png_writer.h"
 #include "symbology.h"
 
 namespace barcode {
@@ -26,10 +27,13 @@ QString suffixOf(const QString& path) {
   return QFileInfo(path).suffix().toLower();
 }
 
-// Draws with a painter on `device`, whose resolution must be the options' dpi.
-void drawOn(TFTBarcodeRenderer& renderer, QPaintDevice& device) {
+// Draws with a painter on `device`, whose resolution must be the options' dpi. A picture that is
+// going to be one bit deep gets its text without anti-aliasing: grey glyph edges would only be
+// cut at mid-grey afterwards, and plain glyphs draw twice as fast.
+void drawOn(TFTBarcodeRenderer& renderer, QPaintDevice& device, bool oneBit = false) {
   QPainter painter(&device);
   if (!painter.isActive()) throw EFTBarcodeError(QStringLiteral("Cannot draw on the picture"));
+  if (oneBit) painter.setRenderHint(QPainter::TextAntialiasing, false);
   renderer.Draw(painter);
 }
 
@@ -78,10 +82,26 @@ void writeSymbolFile(TFTBarcodeRenderer& renderer, const QString& path,
     return EFTBarcodeError(QStringLiteral("%1: %2").arg(path, why));
   };
   if (suffix == QLatin1String("png")) {
-    const QImage image = symbolImage(renderer, options);
-    QImageWriter writer(path, "png");
-    writer.setCompression(1);  // two-colour pictures compress well even at the fastest level
-    if (!writer.write(image)) throw failed(writer.errorString());
+    // Black on white (the usual case) goes through the one-bit writer; other colours keep them.
+    const bool blackWhite =
+        renderer.BarColor() == QColor(Qt::black) && renderer.SpaceColor() == QColor(Qt::white) &&
+        renderer.BackColor() == QColor(Qt::white) && renderer.TextColor() == QColor(Qt::black);
+    QString error;
+    if (blackWhite) {
+      // One picture per thread, reused while the size stays: a fresh image and its paint engine
+      // cost more than drawing the bars. Draw paints every pixel of the bounds.
+      thread_local QImage picture;
+      const QSize size = preparePicture(renderer, options);
+      const int dpm = qRound(options.dpi / 0.0254);
+      if (picture.size() != size || picture.dotsPerMeterX() != dpm)
+        picture = imageAt(size, options.dpi, QImage::Format_Grayscale8);
+      drawOn(renderer, picture, true);
+      if (!writeBlackWhitePng(picture, path, &error)) throw failed(error);
+    } else {
+      const QImage image = symbolImage(renderer, options);
+      QImageWriter writer(path, "png");
+      if (!writer.write(image)) throw failed(writer.errorString());
+    }
   } else if (suffix == QLatin1String("svg")) {
     const QSize size = preparePicture(renderer, options);
     QSvgGenerator svg;

@@ -3,11 +3,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 #include "cp1254.h"
 #include "renderer.h"
@@ -56,9 +58,15 @@ namespace {
 // Only outline fonts rotate; a bitmap face is swapped for "Arial" (which fontconfig resolves to a
 // metric-compatible outline face).
 QFont rotatableFont(QFont font) {
-  const QFontInfo info(font);
-  if (!QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
-    font.setFamily(QStringLiteral("Arial"));
+  // The font database answer is slow to get and never changes while the program runs.
+  thread_local QHash<QString, bool> scalable;
+  auto it = scalable.constFind(font.family());
+  if (it == scalable.constEnd()) {
+    const QFontInfo info(font);
+    it = scalable.insert(font.family(),
+                         QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
+  }
+  if (!*it) font.setFamily(QStringLiteral("Arial"));
   return font;
 }
 
@@ -80,17 +88,36 @@ void TFTLinearSymbology::UpdateMetrics() {
   moduleWidth_ = device ? roundHalfEven(device->logicalDpiX() / (1000.0 / xDimension_)) : 1;
 }
 
+namespace {
+
+// Metrics of a font on a device, kept for the last few combinations: a symbol asks for the same
+// ones several times while it is measured and drawn, and bulk output draws thousands alike.
+const QFontMetrics& metricsFor(const QFont& font, QPaintDevice* device) {
+  struct Entry {
+    QFont font;
+    int dpiX, dpiY;
+    QFontMetrics metrics;
+  };
+  thread_local std::vector<Entry> cache;
+  const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+  for (const Entry& e : cache)
+    if (e.dpiX == dpiX && e.dpiY == dpiY && e.font == font) return e.metrics;
+  if (cache.size() >= 8) cache.erase(cache.begin());
+  cache.push_back({font, dpiX, dpiY, device ? QFontMetrics(font, device) : QFontMetrics(font)});
+  return cache.back().metrics;
+}
+
+}  // namespace
+
 int TFTLinearSymbology::TextWidth(const QString& text) const {
   QPaintDevice* device = Renderer() ? Renderer()->GetCanvas() : nullptr;
-  const QFont font = Renderer() ? Renderer()->CaptionFont() : QFont();
-  return device ? QFontMetrics(font, device).horizontalAdvance(text)
-                : QFontMetrics(font).horizontalAdvance(text);
+  return metricsFor(Renderer() ? Renderer()->CaptionFont() : QFont(), device)
+      .horizontalAdvance(text);
 }
 
 int TFTLinearSymbology::TextHeight(const QString&) const {
   QPaintDevice* device = Renderer() ? Renderer()->GetCanvas() : nullptr;
-  const QFont font = Renderer() ? Renderer()->CaptionFont() : QFont();
-  return device ? QFontMetrics(font, device).height() : QFontMetrics(font).height();
+  return metricsFor(Renderer() ? Renderer()->CaptionFont() : QFont(), device).height();
 }
 
 int TFTLinearSymbology::PixelWidth(const ElementWidths& widths) const {
@@ -102,6 +129,12 @@ int TFTLinearSymbology::PixelWidth(const ElementWidths& widths) const {
 void TFTLinearSymbology::DrawModule(bool isBar, double widthInModules) {
   TFTBarcodeRenderer* r = Renderer();
   const int width = roundHalfEven(widthInModules * moduleWidth_);
+  // Draw filled the bounds with the background first, so a space of that colour is already
+  // there; skipping it halves the fills of a symbol.
+  if (!isBar && r->SpaceColor() == r->BackColor()) {
+    cursor_ += width;
+    return;
+  }
   const Rect area = r->MapRect({cursor_, barArea_.top, cursor_ + width, barArea_.bottom});
   if (!area.isEmpty())
     r->Painter()->fillRect(area.toQRect(), isBar ? r->BarColor() : r->SpaceColor());
@@ -150,7 +183,7 @@ int TFTLinearSymbology::DrawText(const Rect& rect, const QString& text, TAlignme
                                                  : rect.left + (rect.right - rect.left) / 2;
   const QPoint ref = r->MapPoint({refX, rect.bottom});
   const QFont font = rotatableFont(p.font());
-  const QFontMetrics fm(font, p.device());
+  const QFontMetrics& fm = metricsFor(font, p.device());
   const int w = fm.horizontalAdvance(text);
   const int h = fm.height();
   if (clip.isEmpty() || text.isEmpty()) return w;
@@ -164,7 +197,7 @@ int TFTLinearSymbology::DrawText(const Rect& rect, const QString& text, TAlignme
   const QRect box(x, -h, w, h);  // the box's bottom edge lies on the reference point
   p.fillRect(box, r->BackColor());
   p.setPen(r->TextColor());
-  p.drawText(box, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, text);
+  p.drawText(QPoint(x, -fm.descent()), text);  // baseline above the box's bottom edge
   p.restore();
   return w;
 }
