@@ -316,6 +316,7 @@ void Dataset::Open() {
   eof_ = ids_.empty();
   loadCurrent();
   syncDetails();
+  notify(Change::Opened);
   fire(AfterOpen);
   fire(AfterScroll);
 }
@@ -335,6 +336,7 @@ void Dataset::Close() {
   window_.reset();
   fetch_.reset();
   file_.reset();
+  notify(Change::Closed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -471,8 +473,16 @@ void Dataset::loadCurrent(bool fresh) {
     if (!fetchRow(id)) clearBuffer();
     return;
   }
-  auto it = cache_.end();
-  if (cacheGeneration_ == file_->generation()) it = cache_.find(id);
+  if (cacheGeneration_ != file_->generation()) {
+    // Something was written: read just this record. Walks that write as they go (bulk updates,
+    // bulk deletion) stay at one read per record; a walk that only reads fills a run next time.
+    cache_.clear();
+    cacheGeneration_ = file_->generation();
+    lastPos_ = pos_;
+    if (!fetchRow(id)) clearBuffer();
+    return;
+  }
+  auto it = cache_.find(id);
   if (it == cache_.end()) {
     fillWindow(pos_);
     it = cache_.find(id);
@@ -497,6 +507,7 @@ void Dataset::followMaster() {
   eof_ = ids_.empty();
   loadCurrent();
   syncDetails();
+  notify(Change::Opened);
   fire(AfterScroll);
 }
 
@@ -528,6 +539,7 @@ void Dataset::moveTo(int pos) {
   pos_ = pos;
   loadCurrent();
   syncDetails();
+  notify(Change::Scrolled);
   fire(AfterScroll);
 }
 
@@ -684,6 +696,7 @@ void Dataset::setFieldValue(int index, const QVariant& v) {
   buf_[index] = value;
   changed_[index] = true;
   modified_ = true;
+  notify(Change::Field, &f);
   if (f.OnChange) f.OnChange(f);
   if (OnFieldChange) OnFieldChange(f);
 }
@@ -711,6 +724,7 @@ void Dataset::Insert() {
   }
   syncDetails();  // a record being inserted has no details yet
   modified_ = false;
+  notify(Change::State);
   fire(AfterInsert);
   fire(AfterScroll);
 }
@@ -724,6 +738,7 @@ void Dataset::Edit() {
   old_ = buf_;
   state_ = DatasetState::Edit;
   modified_ = false;
+  notify(Change::State);
   fire(AfterEdit);
 }
 
@@ -775,10 +790,13 @@ void Dataset::Post() {
       file_->wrote();
     }
   }
+  const bool added = state_ == DatasetState::Insert;
   state_ = DatasetState::Browse;
   modified_ = false;
-  loadCurrent();  // counters and stored forms
+  loadCurrent(true);  // counters and stored forms
   syncDetails();
+  if (added) notify(Change::Rows);
+  notify(Change::State);
   fire(AfterPost);
 }
 
@@ -799,6 +817,7 @@ void Dataset::Cancel() {
     buf_ = old_;
     std::fill(changed_.begin(), changed_.end(), false);
   }
+  notify(Change::State);
   fire(AfterCancel);
   if (wasInsert) fire(AfterScroll);
 }
@@ -824,6 +843,7 @@ void Dataset::Delete() {
   eof_ = bof_ = ids_.empty();
   loadCurrent();
   syncDetails();
+  notify(Change::Rows);
   fire(AfterDelete);
   fire(AfterScroll);
 }
@@ -843,6 +863,7 @@ void Dataset::Refresh() {
   eof_ = bof_ = ids_.empty();
   loadCurrent();
   syncDetails();
+  notify(Change::Opened);
   fire(AfterScroll);
 }
 
@@ -861,6 +882,7 @@ void Dataset::setFilter(const QString& text) {
   if (Active()) {
     checkBrowseMode();
     loadIds();
+    notify(Change::Opened);
     First();
   }
 }
@@ -877,8 +899,72 @@ void Dataset::setFiltered(bool on) {
       filtered_ = !on;
       throw;
     }
+    notify(Change::Opened);
     First();
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids and observers
+
+QVariant Dataset::ValueAt(int index, int fieldIndex) {
+  if (!Active() || fieldIndex < 0 || fieldIndex >= static_cast<int>(fields_.size())) return {};
+  if (index == pos_ && state_ != DatasetState::Insert) return buf_[fieldIndex];
+  if (index < 0 || index >= static_cast<int>(ids_.size())) return {};
+  const qint64 id = ids_[index];
+  if (cacheGeneration_ != file_->generation()) {
+    cache_.clear();
+    cacheGeneration_ = file_->generation();
+  }
+  auto it = cache_.find(id);
+  if (it == cache_.end()) {
+    const int keep = lastPos_;
+    lastPos_ = -1;  // a grid reads downwards
+    fillWindow(index);
+    lastPos_ = keep;
+    it = cache_.find(id);
+    if (it == cache_.end()) return {};
+  }
+  return it->second[fieldIndex];
+}
+
+QVariant Dataset::ValueAt(int index, const QString& field) {
+  auto it = byName_.constFind(field.toLower());
+  return it == byName_.constEnd() ? QVariant() : ValueAt(index, *it);
+}
+
+Dataset::Subscription Dataset::subscribe(std::function<void(Dataset&, const Notice&)> observer) {
+  const int id = ++nextObserver_;
+  observers_.emplace_back(id, std::move(observer));
+  return Subscription(this, id);
+}
+
+void Dataset::notify(Change c, const Field* f) {
+  if (observers_.empty()) return;
+  const Notice notice{c, f};
+  const auto copy = observers_;  // an observer may unsubscribe while being told
+  for (const auto& [id, observer] : copy) observer(*this, notice);
+}
+
+Dataset::Subscription::Subscription(Subscription&& other) noexcept
+    : ds_(std::exchange(other.ds_, nullptr)), id_(other.id_) {}
+
+Dataset::Subscription& Dataset::Subscription::operator=(Subscription&& other) noexcept {
+  if (this != &other) {
+    this->~Subscription();
+    ds_ = std::exchange(other.ds_, nullptr);
+    id_ = other.id_;
+  }
+  return *this;
+}
+
+Dataset::Subscription::~Subscription() {
+  if (!ds_) return;
+  auto& obs = ds_->observers_;
+  obs.erase(
+      std::remove_if(obs.begin(), obs.end(), [this](const auto& o) { return o.first == id_; }),
+      obs.end());
+  ds_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -188,6 +188,41 @@ class Dataset {
   void setMaster(Dataset* master, const QString& masterField, const QString& detailField);
   Dataset* Master() const { return master_; }
 
+  // Grids: the value of a listed record without moving the cursor or running hooks. `index` is
+  // 0-based among the listed records; the current record shows its edit buffer. An invalid
+  // QVariant for an empty field or an index out of range.
+  QVariant ValueAt(int index, int fieldIndex);
+  QVariant ValueAt(int index, const QString& field);
+
+  // Observers (grids, controls): told after every change, before the rules' After* hook runs.
+  // The subscription ends when the returned object goes; it must not outlive the dataset.
+  enum class Change {
+    Opened,  // opened, or re-read (refresh, filter, master move): rows may differ
+    Closed,
+    Scrolled,  // another record is current
+    State,     // Browse/Edit/Insert changed
+    Field,     // a field of the current record was assigned (Notice::field tells which)
+    Rows,      // a record was added or removed
+  };
+  struct Notice {
+    Change change;
+    const Field* field = nullptr;
+  };
+  class Subscription {
+   public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription();
+
+   private:
+    friend class Dataset;
+    Subscription(Dataset* ds, int id) : ds_(ds), id_(id) {}
+    Dataset* ds_ = nullptr;
+    int id_ = 0;
+  };
+  [[nodiscard]] Subscription subscribe(std::function<void(Dataset&, const Notice&)> observer);
+
   Hook AfterOpen, BeforeClose;
   Hook BeforeInsert, AfterInsert;
   Hook BeforeEdit, AfterEdit;
@@ -203,6 +238,7 @@ class Dataset {
 
   void requireActive(const char* what) const;
   void checkBrowseMode();
+  void notify(Change c, const Field* f = nullptr);
   void fire(const Hook& h) {
     if (h) h(*this);
   }
@@ -252,6 +288,8 @@ class Dataset {
   Dataset* master_ = nullptr;
   QString masterField_, detailField_;
   std::vector<Dataset*> details_;
+  std::vector<std::pair<int, std::function<void(Dataset&, const Notice&)>>> observers_;
+  int nextObserver_ = 0;
 };
 
 // Groups the posts and deletes of one table file into transactions of `every` writes. The

@@ -256,3 +256,36 @@ TEST_F(DatasetTest, BatchGroupsPostsAndKeepsThemAfterAFailure) {
   ds.Open();
   EXPECT_EQ(ds.RecordCount(), 10);
 }
+
+TEST_F(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
+  Dataset& ds = openAlone(data->bar_bilgi);
+  for (int i = 0; i < 150; ++i) addBarcodes(ds, {QString::number(i)});
+  QStringList heard;
+  {
+    auto sub = ds.subscribe([&](Dataset&, const Dataset::Notice& n) {
+      heard << QString::number(static_cast<int>(n.change)) +
+                   (n.field ? ":" + n.field->FieldName() : QString());
+    });
+    ds.setRecNo(10);
+    int scrolls = 0;
+    ds.AfterScroll = [&](Dataset&) { ++scrolls; };
+    for (int row : {0, 140, 70, 149, 9})
+      EXPECT_EQ(ds.ValueAt(row, "Numarasi").toString(), QString::number(row)) << row;
+    EXPECT_FALSE(ds.ValueAt(150, "Numarasi").isValid());
+    EXPECT_EQ(ds.RecNo(), 10);
+    EXPECT_EQ(scrolls, 0) << "reading for a grid runs no rules";
+
+    ds.Edit();
+    ds.FieldByName("Numarasi").setAsString("nine");
+    EXPECT_EQ(ds.ValueAt(9, "Numarasi").toString(), "nine") << "the edited record shows its buffer";
+    ds.Post();
+    ds.Delete();
+    using C = Dataset::Change;
+    auto code = [](C c) { return QString::number(static_cast<int>(c)); };
+    EXPECT_EQ(heard, (QStringList{code(C::Scrolled), code(C::State), code(C::Field) + ":Numarasi",
+                                  code(C::State), code(C::Rows)}));
+  }
+  heard.clear();
+  ds.First();
+  EXPECT_TRUE(heard.isEmpty()) << "the subscription ended with its object";
+}
