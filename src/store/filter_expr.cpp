@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "errors.h"
@@ -95,6 +96,25 @@ QString globEscaped(const QString& prefix) {
   return out + QLatin1Char('*');
 }
 
+// The database folds case of ASCII letters only. A value with other letters (the Turkish ones)
+// is also tried in upper and lower case, which covers whole-word case differences such as a
+// group letter 'ç' against 'Ç'.
+QStringList caseForms(const QString& text) {
+  QStringList forms{text};
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+  if (ascii) return forms;
+  auto turkishUpper = [](QString t) {
+    return t.replace(QChar(u'i'), QChar(u'İ')).replace(QChar(u'ı'), QChar(u'I')).toUpper();
+  };
+  auto turkishLower = [](QString t) {
+    return t.replace(QChar(u'I'), QChar(u'ı')).replace(QChar(u'İ'), QChar(u'i')).toLower();
+  };
+  for (const QString& f : {turkishUpper(text), turkishLower(text), text.toUpper(), text.toLower()})
+    if (!forms.contains(f)) forms << f;
+  return forms;
+}
+
 // One comparison; appends its SQL and values.
 void clause(const FieldDef& f, const QString& op, const Token& v, const QString& label,
             bool caseBlind, QStringList& parts, QVariantList& values) {
@@ -127,21 +147,36 @@ void clause(const FieldDef& f, const QString& op, const Token& v, const QString&
       parts << (op == "=" ? QStringLiteral("1") : QStringLiteral("0"));
       return;
     }
-    const QString match = caseBlind ? QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(col)
-                                    : QStringLiteral("%1 GLOB ?").arg(col);
-    parts << (op == "=" ? match : QStringLiteral("COALESCE(NOT (%1),1)").arg(match));
-    values << (caseBlind ? likeEscaped(stem) : globEscaped(stem));
+    const QStringList forms = caseBlind ? caseForms(stem) : QStringList{stem};
+    QStringList matches;
+    for (const QString& form : forms) {
+      matches << (caseBlind ? QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(col)
+                            : QStringLiteral("%1 GLOB ?").arg(col));
+      values << (caseBlind ? likeEscaped(form) : globEscaped(form));
+    }
+    const QString match = matches.join(QLatin1String(" OR "));
+    parts << (op == "=" ? QLatin1Char('(') + match + QLatin1Char(')')
+                        : QStringLiteral("COALESCE(NOT (%1),1)").arg(match));
     return;
   }
   if (text.isEmpty() && op == "=") {
     parts << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(col);
     return;
   }
-  if (op == "=") {
-    parts << QStringLiteral("%1 = ?%2").arg(col, collate);  // plain column keeps the index usable
-  } else {
-    parts << QStringLiteral("COALESCE(%1,'') %2 ?%3").arg(col, sqlOp, collate);
+  if (op == "=" || op == "<>") {
+    // A plain column keeps the index usable.
+    const QStringList forms = caseBlind ? caseForms(text) : QStringList{text};
+    QStringList tests;
+    for (const QString& form : forms) {
+      tests << QStringLiteral("%1 = ?%2").arg(col, collate);
+      values << form;
+    }
+    const QString match = tests.join(QLatin1String(" OR "));
+    parts << (op == "=" ? QLatin1Char('(') + match + QLatin1Char(')')
+                        : QStringLiteral("COALESCE(NOT (%1),1)").arg(match));
+    return;
   }
+  parts << QStringLiteral("COALESCE(%1,'') %2 ?%3").arg(col, sqlOp, collate);
   values << text;
 }
 

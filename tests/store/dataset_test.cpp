@@ -259,7 +259,10 @@ TEST_F(DatasetTest, BatchGroupsPostsAndKeepsThemAfterAFailure) {
 
 TEST_F(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
   Dataset& ds = openAlone(data->bar_bilgi);
-  for (int i = 0; i < 150; ++i) addBarcodes(ds, {QString::number(i)});
+  {
+    Batch batch(ds);
+    for (int i = 0; i < 150; ++i) addBarcodes(ds, {QString::number(i)});
+  }
   QStringList heard;
   {
     auto sub = ds.subscribe([&](Dataset&, const Dataset::Notice& n) {

@@ -14,11 +14,12 @@ struct Row {
   const char* yazi1;
 };
 
-// Record numbers are 1..6 in this order.
+// Record numbers are 1..7 in this order.
 const Row rows[] = {
     {"869001", "B", "EAN 13", true, "Elma"},   {"869002", "A", "EAN 8", false, "elma suyu"},
     {"8690", "b", "Code 128", false, "Armut"}, {"770001", "B", "EAN 13", true, "O NEIL"},
     {"86x", "C", "Code 39", false, nullptr},   {"100%_1", "B", "Code 128", false, "yüzde"},
+    {"555", "Ç", "EAN 8", false, "çay"},
 };
 
 class FilterTest : public StoreFixture {
@@ -62,17 +63,20 @@ TEST_F(FilterTest, FilterTextsSelectTheExpectedRecords) {
       {"Grubu='B' AND Numarasi='869*'", {"869001", "8690"}},  // group compared without case
       {"Numarasi='869*'", {"869001", "869002", "8690"}},
       {"Numarasi='8690'", {"8690"}},
-      {"Numarasi <> '869*'", {"770001", "86x", "100%_1"}},
+      {"Numarasi <> '869*'", {"770001", "86x", "100%_1", "555"}},
       {"Auto_Barbilgi_No >='2' AND Auto_Barbilgi_No <='4'", {"869002", "8690", "770001"}},
       {"Formati='ean 13'", {"869001", "770001"}},
       {"SECILDI =True", {"869001", "770001"}},
-      {"SECILDI <>True", {"869002", "8690", "86x", "100%_1"}},  // empty counts as false
+      {"SECILDI <>True", {"869002", "8690", "86x", "100%_1", "555"}},  // empty counts as false
+      {"Grubu='ç'", {"555"}},  // Turkish letters compared without case too
+      {"Grubu<>'ç' AND Grubu<>'b'", {"869002", "86x"}},
+      {"YAZI_METNI_1 = 'ÇAY*'", {"555"}},
       {"YAZI_METNI_1 = 'ELMA*'", {"869001", "869002"}},
       {"YAZI_METNI_1= ''", {"86x"}},
       {"Numarasi='100%*'", {"100%_1"}},  // wildcards of the database are plain characters here
       {"Numarasi='10_*'", {}},
-      {"Numarasi='*'", {"869001", "869002", "8690", "770001", "86x", "100%_1"}},
-      {"", {"869001", "869002", "8690", "770001", "86x", "100%_1"}},
+      {"Numarasi='*'", {"869001", "869002", "8690", "770001", "86x", "100%_1", "555"}},
+      {"", {"869001", "869002", "8690", "770001", "86x", "100%_1", "555"}},
   };
   Dataset& ds = data->bar_bilgi;
   ds.setFiltered(true);
@@ -89,14 +93,14 @@ TEST_F(FilterTest, FilterActsOnlyWhileFilteredAndMovesToFirst) {
   ds.AfterScroll = [&](Dataset&) { ++scrolls; };
   ds.Last();
   ds.setFilter("Grubu='C'");
-  EXPECT_EQ(ds.RecordCount(), 6) << "a filter text alone changes nothing";
+  EXPECT_EQ(ds.RecordCount(), 7) << "a filter text alone changes nothing";
   scrolls = 0;
   ds.setFiltered(true);
   EXPECT_EQ(ds.RecordCount(), 1);
   EXPECT_EQ(ds.FieldByName("Numarasi").AsString(), "86x");
   EXPECT_GE(scrolls, 1) << "a filter change is a scroll";
   ds.setFiltered(false);
-  EXPECT_EQ(ds.RecordCount(), 6);
+  EXPECT_EQ(ds.RecordCount(), 7);
   EXPECT_EQ(ds.RecNo(), 1);
 }
 
@@ -135,7 +139,7 @@ TEST_F(FilterTest, MalformedFiltersRaiseTheTextsTheErrorHandlerKnows) {
 TEST_F(FilterTest, RecordPredicateActsOnlyWhileFiltered) {
   Dataset& ds = data->bar_bilgi;
   ds.OnFilterRecord = [](Dataset& d) { return d.FieldByName("SECILDI").AsBoolean(); };
-  EXPECT_EQ(ds.RecordCount(), 6);
+  EXPECT_EQ(ds.RecordCount(), 7);
   ds.setFiltered(true);
   EXPECT_EQ(listed(ds), (QStringList{"869001", "770001"}));
   ds.setFilter("Numarasi='77*'");
