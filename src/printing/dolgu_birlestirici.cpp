@@ -1,5 +1,6 @@
 #include "dolgu_birlestirici.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,6 +42,30 @@ using Islem = std::variant<Dolgu, Yol, Yazi>;
 
 bool duz(const Durum& d) {
   return d.donusum.isIdentity() && !d.kirpma;
+}
+
+// A clip of one rectangle that leaves a fill or a text whole, or cuts a fill to a rectangle, is
+// dropped: vector output then carries no clip path for it.
+void sadelestir(Islem& islem, QPaintDevice& cihaz) {
+  std::visit(
+      [&](auto& i) {
+        Durum& d = i.durum;
+        const bool kaydirma = d.donusum.type() <= QTransform::TxTranslate;
+        if (!d.kirpma || !kaydirma || d.kirpmaBolgesi.rectCount() != 1) return;
+        // Clip and painting share the logical coordinates of a translation.
+        const QRect kirpma = d.kirpmaBolgesi.boundingRect();
+        using T = std::decay_t<decltype(i)>;
+        if constexpr (std::is_same_v<T, Dolgu>) {
+          i.rect = d.donusum.mapRect(i.rect & kirpma);
+          d.donusum.reset();
+          d.kirpma = false;
+        } else if constexpr (std::is_same_v<T, Yazi>) {
+          const QFontMetricsF fm(i.font, &cihaz);
+          const QRectF kapsam = fm.boundingRect(i.metin).translated(i.nokta);
+          if (kirpma.contains(kapsam.toAlignedRect())) d.kirpma = false;
+        }
+      },
+      islem);
 }
 
 }  // namespace
@@ -145,7 +170,6 @@ void DolguBirlestirici::bitir() {
   // space and is left out, unless something of another colour was painted under it.
   std::optional<Dolgu> zemin;
   std::vector<QRect> boyali;  // painted since the background in another colour
-  bool atlamaYok = false;     // something was painted whose extent is not known
   QList<QRect> bekleyen;      // plain fills of one colour, painted with a single fill
   QColor bekleyenRenk;
   auto bosalt = [&] {
@@ -163,11 +187,12 @@ void DolguBirlestirici::bitir() {
     return false;
   };
 
-  for (const Islem& islem : islemler) {
+  for (Islem islem : islemler) {
+    sadelestir(islem, *p.device());
     if (const auto* d = std::get_if<Dolgu>(&islem); d && duz(d->durum)) {
       if (!zemin) {
         zemin = *d;
-      } else if (!atlamaYok && d->renk == zemin->renk && zemin->rect.contains(d->rect) &&
+      } else if (d->renk == zemin->renk && zemin->rect.contains(d->rect) &&
                  !altindaBoyaVar(d->rect)) {
         continue;  // a space on the background
       }
@@ -195,10 +220,9 @@ void DolguBirlestirici::bitir() {
       p.setFont(t->font);
       p.setPen(t->kalem);
       p.drawText(t->nokta, t->metin);
-      if (durum.kirpma)
-        kapsam = durum.donusum.mapRect(durum.kirpmaBolgesi.boundingRect());
-      else
-        atlamaYok = true;
+      const QRectF yazi = QFontMetricsF(t->font, p.device()).boundingRect(t->metin);
+      kapsam =
+          durum.donusum.mapRect(yazi.translated(t->nokta)).toAlignedRect().adjusted(-2, -2, 2, 2);
     }
     if (durum.kirpma) kapsam &= durum.donusum.mapRect(durum.kirpmaBolgesi.boundingRect());
     if (!kapsam.isEmpty()) boyali.push_back(kapsam);

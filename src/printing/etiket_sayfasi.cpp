@@ -419,10 +419,13 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
 
   // Texts.
   auto metinKoy = [&](const Metin& m, const QString& metin) {
-    const MetinKutusu kutu = metin_kutusu(duzen_, k, m.sol, m.ust, dogal_boyut(m.font, metin),
-                                          m.kural, m.genislik, m.slot == 21);
+    const QSize dogal = dogal_boyut(m.font, metin);
+    const MetinKutusu kutu =
+        metin_kutusu(duzen_, k, m.sol, m.ust, dogal, m.kural, m.genislik, m.slot == 21);
+    const bool sigar =
+        dogal.width() <= kutu.rect.width() && (kutu.uzar || dogal.height() <= kutu.rect.height());
     s.items.emplace_back(
-        TextItem{kutu.rect, metin, m.font, m.renk, m.hiza, kutu.kaydir, kutu.uzar});
+        TextItem{kutu.rect, metin, m.font, m.renk, m.hiza, kutu.kaydir, kutu.uzar, sigar});
   };
   for (const Metin& m : metinler_)
     metinKoy(m, m.tanim + kayit.alan(QStringLiteral("YAZI_METNI_%1").arg(m.slot)).toString());

@@ -48,6 +48,7 @@ struct TextItem {
   Hizalama hizalama = Hizalama::Sol;
   bool kaydir = false;  // word wrap inside the box
   bool uzar = false;    // the box grows downwards with wrapped lines (no clip at the bottom)
+  bool sigar = false;   // the text fits its box on one line: drawn without a clip
 };
 
 struct PictureItem {

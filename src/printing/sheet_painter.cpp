@@ -40,14 +40,12 @@ void ciz(QPainter& p, const Cihaz& c, const TextItem& t) {
   QRect alan = kutu;
   if (t.uzar) alan.setHeight(std::max(kutu.height(), 1 << 20));  // grows downwards
   // Most texts fit their box: they are drawn without a clip, which keeps vector output small.
-  const QRect gereken = p.boundingRect(alan, bayrak, t.metin);
-  const QRect kirpma(kutu.left(), kutu.top(), kutu.width(), alan.height());
-  if (kirpma.contains(gereken)) {
-    p.drawText(alan, bayrak, t.metin);
+  if (t.sigar) {
+    p.drawText(alan, bayrak | Qt::TextDontClip, t.metin);
     return;
   }
   p.save();
-  p.setClipRect(kirpma);
+  p.setClipRect(QRect(kutu.left(), kutu.top(), kutu.width(), alan.height()));
   p.drawText(alan, bayrak, t.metin);
   p.restore();
 }
