@@ -11,11 +11,9 @@
 #include "sheet_painter.h"
 
 QSizeF kagit_boyutu_mm(const SheetPage& p) {
+  // As the page layout does: portrait keeps the paper as given, landscape turns it.
   const QSizeF s = p.kagitMm.value_or(QSizeF(210, 297));
-  const bool yatay = p.yon == SayfaYonu::Yatay;
-  const double kisa = std::min(s.width(), s.height());
-  const double uzun = std::max(s.width(), s.height());
-  return yatay ? QSizeF(uzun, kisa) : QSizeF(kisa, uzun);
+  return p.yon == SayfaYonu::Yatay ? s.transposed() : s;
 }
 
 PdfHedefi::PdfHedefi(const QString& yol, int dpi) : yol_(yol), dpi_(dpi) {

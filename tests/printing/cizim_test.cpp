@@ -133,3 +133,46 @@ TEST(SayfaCizimi, FailedPdfLeavesNoFileBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page of the PDF follows the design's paper and orientation.
+TEST(SayfaCizimi, PdfPageTakesThePaperOfTheDesign) {
+  if (QProcess::execute("pdftoppm", {"-v"}) < 0) GTEST_SKIP() << "pdftoppm not installed";
+  struct Case {
+    const char* kagit;
+    const char* yon;
+    QSize px;  // at 72 dpi: millimetres / 25.4 * 72
+  } cases[] = {
+      {"Custom", "DİKEY", QSize(283, 142)},       // 100 x 50 mm as entered
+      {"A5", "YATAY", QSize(595, 420)},           // 210 x 148 mm
+      {"Bizim kagit", "DİKEY", QSize(595, 842)},  // unknown names print on A4
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    QVariantMap dz = a4_3x8();
+    dz["Kagit_Boyutu"] = c.kagit;
+    dz["KAGIT_YONU"] = c.yon;
+    dz["KAGIT_ENI"] = 100;
+    dz["KAGIT_BOYU"] = 50;
+    TekKayit k(haritadan(kayit("1")));
+    BaskiDurumu d;
+    d.etiket_sayisi = 1;
+    SayfaGirdisi g;
+    g.dizayn = haritadan(dz);
+    const QString pdf = dir.filePath("p.pdf");
+    PdfHedefi hedef(pdf);
+    ASSERT_TRUE(hedef.sayfa(etiket_sayfasi_kur(g, k, d)));
+    ASSERT_TRUE(hedef.bitir());
+    ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", pdf, dir.filePath("s")}), 0);
+    const QImage s(dir.filePath("s-1.png"));
+    EXPECT_NEAR(s.width(), c.px.width(), 1) << c.kagit;
+    EXPECT_NEAR(s.height(), c.px.height(), 1) << c.kagit;
+    // A picture of the sheet has the same paper.
+    const QSizeF mm = kagit_boyutu_mm(etiket_sayfasi_kur(g, k, d).page);
+    EXPECT_NEAR(mm.width() / 25.4 * 72, c.px.width(), 1) << c.kagit;
+    EXPECT_NEAR(mm.height() / 25.4 * 72, c.px.height(), 1) << c.kagit;
+  }
+}
+
+}  // namespace
