@@ -41,6 +41,11 @@ void ciz(QPainter& p, const Cihaz& c, const TextItem& t) {
   if (t.uzar) alan.setHeight(std::max(kutu.height(), 1 << 20));  // grows downwards
   // Most texts fit their box: they are drawn without a clip, which keeps vector output small.
   if (t.sigar) {
+    if (t.hizalama == Hizalama::Sol) {
+      // One line from the top-left corner: no layout needed.
+      p.drawText(QPointF(kutu.left(), kutu.top() + p.fontMetrics().ascent()), t.metin);
+      return;
+    }
     p.drawText(alan, bayrak | Qt::TextDontClip, t.metin);
     return;
   }

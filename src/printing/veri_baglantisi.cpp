@@ -8,8 +8,14 @@ AlanOku alan_okuyucu(Dataset& ds) {
   };
 }
 
+Field* DatasetKaynagi::alan_bul(const QString& ad) const {
+  auto it = alanlar_.constFind(ad);
+  if (it == alanlar_.constEnd()) it = alanlar_.insert(ad, ds_.FindField(ad));
+  return *it;
+}
+
 QVariant DatasetKaynagi::alan(const QString& ad) const {
-  Field* f = ds_.FindField(ad);
+  Field* f = alan_bul(ad);
   if (!f || f->IsNull()) {
     if (bosBir_ && ad == QLatin1String("BASKI_ADEDI")) return 1;
     return {};

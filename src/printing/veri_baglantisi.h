@@ -1,6 +1,8 @@
 #pragma once
 // The sheet builder reads the data module's cursors through these small adapters.
 
+#include <QHash>
+
 #include "etiket_sayfasi.h"
 #include "store/dataset.h"
 
@@ -17,8 +19,10 @@ class DatasetKaynagi final : public KayitKaynagi {
   QVariant alan(const QString& ad) const override;
 
  private:
+  Field* alan_bul(const QString& ad) const;
   Dataset& ds_;
   bool bosBir_;
+  mutable QHash<QString, Field*> alanlar_;  // the same few fields are read for every label
 };
 
 // Labels of a list run over every record of the cursor, an empty count counting 1. Leaves the

@@ -176,3 +176,34 @@ TEST(SayfaCizimi, PdfPageTakesThePaperOfTheDesign) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text that fits its box is drawn without a clip and, left-aligned, without a layout: the
+// picture must not move by a pixel.
+TEST(SayfaCizimi, FittingTextsPaintAsTheClippedLayoutDoes) {
+  for (Hizalama h : {Hizalama::Sol, Hizalama::Orta, Hizalama::Sag}) {
+    for (bool kaydir : {false, true}) {
+      TextItem t{QRect(20, 30, 200, 40),
+                 "Fiyatı: 12,50 TL",
+                 QFont("Liberation Sans", 9),
+                 QColor(93, 0, 0),
+                 h,
+                 kaydir,
+                 kaydir,
+                 false};
+      t.font.setBold(true);
+      Sheet kirpik;
+      kirpik.page.kagitMm = QSizeF(100, 50);
+      kirpik.items.push_back(t);
+      Sheet serbest = kirpik;
+      std::get<TextItem>(serbest.items[0]).sigar = true;
+      for (int dpi : {96, 300}) {
+        EXPECT_TRUE(sayfa_resmi(kirpik, dpi) == sayfa_resmi(serbest, dpi))
+            << int(h) << " " << kaydir << " " << dpi;
+      }
+    }
+  }
+}
+
+}  // namespace
