@@ -227,3 +227,22 @@ TEST(BaskiOnizleme, PreviewWindowIsTitledAndCannotBeMinimised) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Baski, ChoosingADesignMakesItCurrentAndResetsTheBoxes) {
+  QVariantMap kucuk = a4_3x8();
+  kucuk["Syf_Etiket_Sayisi_Dikeyde"] = 2;
+  katalog.dizayn_ekle("Kucuk", kucuk);
+  katalog.kayit_ekle("KART-2", 1);
+  Tkactan_kaca_F f(*katalog.data, Tkactan_kaca_F::Calisma::Kart);
+  EXPECT_EQ(f.ComboBox_dizayn()->count(), 2);
+  EXPECT_EQ(f.ComboBox_dizayn()->currentText(), "Kucuk");  // the last design
+  EXPECT_EQ(f.Edit_bitis()->text(), "6");
+  f.ComboBox_dizayn()->setCurrentIndex(0);
+  EXPECT_EQ(katalog.data->bar_dzyn.FieldByName("DIZAYN_ADI").AsString(), "Raf");
+  EXPECT_EQ(f.Edit_bitis()->text(), "24");
+  EXPECT_EQ(baski_durumu.aktifsayi, 24);
+}
+
+}  // namespace

@@ -95,7 +95,8 @@ Tkactan_kaca_F::Tkactan_kaca_F(TData& data, Calisma calisma, QWidget* parent)
   kutulari_guncelle();
   kutulari_goster();
 
-  connect(dizayn_, &QComboBox::textActivated, this, &Tkactan_kaca_F::dizayn_secildi);
+  // A click or a key in the box both choose.
+  connect(dizayn_, &QComboBox::currentTextChanged, this, &Tkactan_kaca_F::dizayn_secildi);
   connect(bas_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::baslangic_degisti);
   connect(bit_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::bitis_degisti);
   connect(tamam_, &QPushButton::clicked, this, &Tkactan_kaca_F::tamamClick);
