@@ -1,8 +1,11 @@
 #pragma once
 // Dataset: a cursor over one table file with the declared fields of its role (see schema.h).
 //
-// It keeps the ordered row ids that pass its filter and one record buffer; records are read one
-// at a time, so a cursor over a million records opens and moves without loading them.
+// It keeps the ordered row ids that pass its filter and one record buffer; records are read as
+// they are reached (a run of up to 64 neighbours per read, dropped after any write to the file),
+// so a cursor over a million records opens and moves without loading them. Cursors on one file
+// share its connection: a record changed through another cursor shows its new values when it is
+// reached again (Edit always re-reads); records added or deleted elsewhere show after Refresh.
 //
 // States: Inactive (closed), Browse, Edit, Insert. Editing works on the current record in place:
 //   ds.Edit();  ds.FieldByName("ADI").setAsString("...");  ds.Post();
