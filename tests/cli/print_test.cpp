@@ -82,6 +82,7 @@ TEST_F(PrintVerb, BadInputIsAClearErrorAndLeavesNoFile) {
       {{"--design", "Raf"}, 2, "give either --out FILE.pdf or --printer NAME"},
       {{"--out", pdf, "--printer", "Ofis"}, 2, "give either --out FILE.pdf or --printer NAME"},
       {{"--out", pdf, "--printer-name", "x"}, 2, "unknown option '--printer-name'"},
+      {{"--printer", "Yok Boyle Yazici"}, 1, "no printer named 'Yok Boyle Yazici'"},
   };
   for (const Case& c : cases) {
     const Calisma r = calistir(QStringList{"--root", katalog.root} + c.args);

@@ -8,6 +8,7 @@
 #include "printing/birim.h"
 #include "printing/cikti.h"
 #include "printing/sheet_painter.h"
+#include "scripted_prompter.h"
 
 namespace {
 
@@ -203,6 +204,35 @@ TEST(SayfaCizimi, FittingTextsPaintAsTheClippedLayoutDoes) {
             << int(h) << " " << kaydir << " " << dpi;
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every rotation prints a readable barcode inside its label, sized along the bars by the kit.
+TEST(SayfaCizimi, RotatedBarcodesDecodeInsideTheirLabels) {
+  for (const char* aci : {"0", "90", "180", "270"}) {
+    QVariantMap dz = a4_3x8();
+    dz["BARKOD_ACI"] = aci;
+    dz["ETIKET_BOYU"] = 60;  // room for the bars along the label when turned
+    dz["BAR_BOYU"] = 60;
+    TekKayit k(haritadan(kayit("ROT-42")));
+    BaskiDurumu d;
+    d.basetiket = 2;
+    d.etiket_sayisi = 1;
+    SayfaGirdisi g;
+    g.dizayn = haritadan(dz);
+    ScriptedPrompter p;  // the fit check may speak
+    const EtiketSablonu sablon(g, k);
+    const Sheet s = sablon.sayfa_olustur(k, d);
+    const BarcodeItem& b = std::get<BarcodeItem>(s.items.front());
+    const bool dikey = QString(aci) == "90" || QString(aci) == "270";
+    EXPECT_EQ(dikey ? b.rect.width() : b.rect.height(), 60) << aci;
+    const auto okunan = etiketleri_oku(sayfa_resmi(s, 300), sablon.duzen(), 300, 24);
+    ASSERT_EQ(okunan.count(2), 1u) << aci;
+    EXPECT_EQ(okunan.at(2), QStringList("ROT-42")) << aci;
   }
 }
 
