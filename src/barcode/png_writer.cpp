@@ -1,6 +1,9 @@
 #include "png_writer.h"
 
 #include <zlib.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QFile>
 #include <array>
@@ -86,7 +89,10 @@ int matchLength(const uchar* a, const uchar* b, int limit) {
 // with the fixed Huffman codes, compresses them about as well at a fraction of the time.
 class RowDeflater {
  public:
-  QByteArray compress(const QByteArray& data, int rowLength) {
+  // `data` holds rows of `rowLength` bytes; `same[r]` says that row r repeats the row above
+  // byte for byte after filtering, which a run of such rows turns into matches one row back
+  // without comparing anything.
+  QByteArray compress(const QByteArray& data, int rowLength, const std::vector<char>& same) {
     const auto* in = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype n = data.size();
     // Fixed codes never take more than 9 bits a byte; header, end and check add a few bytes.
@@ -98,29 +104,56 @@ class RowDeflater {
     *out_++ = 0x01;
     put(1, 1);  // final block
     put(1, 2);  // fixed Huffman codes
+    const int rows = int(n / rowLength);
     qsizetype i = 0;
-    while (i < n) {
-      const int limit = int(std::min<qsizetype>(258, n - i));
-      int bestLength = 0, bestDistance = 0;
-      for (const int distance : {rowLength, 1}) {
-        if (bestLength == limit || distance <= 0 || i < distance || distance > 32768) continue;
-        const int length = matchLength(in + i, in + i - distance, limit);
-        if (length > bestLength) {
-          bestLength = length;
-          bestDistance = distance;
+    // The zlib check sum, built row by row; a repeated row is folded in without reading it.
+    uLong adler = adler32(0, nullptr, 0);
+    for (int r = 0; r < rows; ++r) {
+      if (same[size_t(r)] && rowLength <= 32768) {
+        int k = 1;
+        while (r + k < rows && same[size_t(r + k)]) ++k;
+        // Runs are maximal, so the row above the run is the one they all repeat.
+        const uLong rowAdler =
+            adler32(adler32(0, nullptr, 0), in + qsizetype(r - 1) * rowLength, uInt(rowLength));
+        for (int j = 0; j < k; ++j) adler = adler32_combine(adler, rowAdler, rowLength);
+        qsizetype run = qsizetype(k) * rowLength;
+        while (run >= 3) {
+          int length = int(std::min<qsizetype>(258, run));
+          if (run - length > 0 && run - length < 3) length = int(run - 3);  // keep a match's worth
+          match(length, rowLength);
+          run -= length;
+          i += length;
+        }
+        while (run-- > 0) literal(in[i++]);
+        r += k - 1;
+        continue;
+      }
+      const qsizetype rowEnd = qsizetype(r + 1) * rowLength;
+      adler = adler32(adler, in + i, uInt(rowEnd - i));
+      while (i < rowEnd) {
+        const int limit = int(std::min<qsizetype>(258, rowEnd - i));
+        int bestLength = 0, bestDistance = 0;
+        for (const int distance : {rowLength, 1}) {
+          if (bestLength == limit || i < distance || distance > 32768) continue;
+          const int length = matchLength(in + i, in + i - distance, limit);
+          if (length > bestLength) {
+            bestLength = length;
+            bestDistance = distance;
+          }
+        }
+        if (bestLength >= 3) {
+          match(bestLength, bestDistance);
+          i += bestLength;
+        } else {
+          literal(in[i++]);
         }
       }
-      if (bestLength >= 3) {
-        match(bestLength, bestDistance);
-        i += bestLength;
-      } else {
-        literal(in[i++]);
-      }
     }
-    literal(256);  // end of block
+    if (i < n) adler = adler32(adler, in + i, uInt(n - i));
+    while (i < n) literal(in[i++]);  // a partial row (not produced by packRows)
+    literal(256);                    // end of block
     if (count_ > 0) *out_++ = uchar(bits_);
-    const auto adler = quint32(adler32(adler32(0, nullptr, 0), in, uInt(n)));
-    for (int shift = 24; shift >= 0; shift -= 8) *out_++ = uchar(adler >> shift);
+    for (int shift = 24; shift >= 0; shift -= 8) *out_++ = uchar(quint32(adler) >> shift);
     out.resize(out_ - reinterpret_cast<uchar*>(out.data()));
     return out;
   }
@@ -155,24 +188,58 @@ class RowDeflater {
 
 // Rows of one filter byte and the pixels packed 8 to a byte, most significant first. Every row
 // but the first uses the "up" filter (byte minus the byte above), so the many identical rows of
-// a barcode become zeros; they are recognised before packing and cost a memcmp.
-QByteArray packRows(const QImage& source) {
+// a barcode become zeros; they are recognised before packing and cost a memcmp, and a row that
+// follows such a row is marked as a repeat for the deflater.
+// Byte with its bit order reversed (movemask gives the first pixel in the lowest bit; PNG wants
+// it in the highest).
+constexpr std::array<uchar, 256> makeReversedBits() {
+  std::array<uchar, 256> t{};
+  for (int v = 0; v < 256; ++v) t[v] = uchar(reversed(unsigned(v), 8));
+  return t;
+}
+[[maybe_unused]] constexpr std::array<uchar, 256> kReversedBits = makeReversedBits();
+
+struct PackedRows {
+  QByteArray data;
+  int rowLength = 0;
+  std::vector<char> same;  // row r equals row r - 1 after filtering
+};
+
+PackedRows packRows(const QImage& source) {
   const QImage grey = source.format() == QImage::Format_Grayscale8
                           ? source
                           : source.convertToFormat(QImage::Format_Grayscale8);
   const int w = grey.width(), h = grey.height();
   const int rowBytes = (w + 7) / 8;
-  QByteArray rows(qsizetype(h) * (rowBytes + 1), '\0');
+  PackedRows packed;
+  packed.rowLength = rowBytes + 1;
+  packed.data = QByteArray(qsizetype(h) * packed.rowLength, '\0');
+  packed.same.assign(size_t(h), 0);
   std::vector<uchar> previous(size_t(rowBytes), 0), current(size_t(rowBytes), 0);
-  auto* d = reinterpret_cast<uchar*>(rows.data());
+  auto* d = reinterpret_cast<uchar*>(packed.data.data());
   const uchar* above = nullptr;
-  for (int y = 0; y < h; ++y, d += rowBytes + 1) {
+  bool aboveRepeated = false;  // the row above was itself a repeat, so filtered rows are equal
+  for (int y = 0; y < h; ++y, d += packed.rowLength) {
     const uchar* s = grey.constScanLine(y);
     d[0] = y == 0 ? 0 : 2;
-    if (above && std::memcmp(s, above, size_t(w)) == 0) continue;  // all zero after filtering
+    if (above && std::memcmp(s, above, size_t(w)) == 0) {  // all zero after filtering
+      packed.same[size_t(y)] = aboveRepeated;
+      aboveRepeated = true;
+      continue;
+    }
     above = s;
+    aboveRepeated = false;
     int x = 0;
     uchar* p = current.data();
+#ifdef __SSE2__
+    // Sixteen pixels at a time: the sign bits of the grey bytes are the white bits.
+    for (; x + 16 <= w; x += 16, s += 16) {
+      const auto m =
+          unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
+      *p++ = kReversedBits[m & 0xFF];
+      *p++ = kReversedBits[m >> 8];
+    }
+#endif
     for (; x + 8 <= w; x += 8, s += 8)
       *p++ = uchar((s[0] >> 7) << 7 | (s[1] >> 7) << 6 | (s[2] >> 7) << 5 | (s[3] >> 7) << 4 |
                    (s[4] >> 7) << 3 | (s[5] >> 7) << 2 | (s[6] >> 7) << 1 | (s[7] >> 7));
@@ -184,7 +251,7 @@ QByteArray packRows(const QImage& source) {
     for (int i = 0; i < rowBytes; ++i) d[1 + i] = uchar(current[i] - previous[i]);
     previous.swap(current);
   }
-  return rows;
+  return packed;
 }
 
 }  // namespace
@@ -196,7 +263,8 @@ bool writeBlackWhitePng(const QImage& image, const QString& path, QString* error
   };
   if (image.isNull()) return fail(QStringLiteral("empty picture"));
   thread_local RowDeflater deflater;
-  const QByteArray idat = deflater.compress(packRows(image), (image.width() + 7) / 8 + 1);
+  const PackedRows rows = packRows(image);
+  const QByteArray idat = deflater.compress(rows.data, rows.rowLength, rows.same);
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   QByteArray header;

@@ -3,11 +3,15 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -90,29 +94,71 @@ void TFTLinearSymbology::UpdateMetrics() {
 
 namespace {
 
-// Metrics of a font on a device, kept for the last few combinations: a symbol asks for the same
-// ones several times while it is measured and drawn, and bulk output draws thousands alike.
-const QFontMetrics& metricsFor(const QFont& font, QPaintDevice* device) {
-  struct Entry {
-    QFont font;
-    int dpiX, dpiY;
-    QFontMetrics metrics;
-  };
-  thread_local std::vector<Entry> cache;
+// A font as drawn on one device: its metrics, and its glyphs for laying out a line without the
+// general text engine (captions are short single lines of one script, and bulk output draws
+// thousands of them). The last few combinations are kept.
+struct DeviceFont {
+  QFont font;
+  int dpiX, dpiY;
+  QFontMetrics metrics;
+  QRawFont raw;
+};
+
+const DeviceFont& deviceFont(const QFont& font, QPaintDevice* device) {
+  thread_local std::vector<std::unique_ptr<DeviceFont>> cache;
   const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
-  for (const Entry& e : cache)
-    if (e.dpiX == dpiX && e.dpiY == dpiY && e.font == font) return e.metrics;
+  for (const auto& e : cache)
+    if (e->dpiX == dpiX && e->dpiY == dpiY && e->font == font) return *e;
   if (cache.size() >= 8) cache.erase(cache.begin());
-  cache.push_back({font, dpiX, dpiY, device ? QFontMetrics(font, device) : QFontMetrics(font)});
-  return cache.back().metrics;
+  const QFont sized = device ? QFont(font, device) : font;
+  cache.push_back(std::make_unique<DeviceFont>(
+      DeviceFont{font, dpiX, dpiY, device ? QFontMetrics(font, device) : QFontMetrics(font),
+                 QRawFont::fromFont(sized)}));
+  return *cache.back();
+}
+
+const QFontMetrics& metricsFor(const QFont& font, QPaintDevice* device) {
+  return deviceFont(font, device).metrics;
+}
+
+// One line of text: its width in pixels and, when the font has a glyph for every character,
+// the glyphs placed from x 0 on the baseline.
+struct TextLine {
+  int width = 0;
+  std::optional<QGlyphRun> glyphs;
+};
+
+TextLine layOut(const QString& text, const DeviceFont& f) {
+  TextLine line;
+  if (f.raw.isValid() && !text.isEmpty()) {
+    const QList<quint32> indexes = f.raw.glyphIndexesForString(text);
+    if (indexes.size() == text.size() && !indexes.contains(0u)) {
+      const QList<QPointF> advances = f.raw.advancesForGlyphIndexes(indexes);
+      QList<QPointF> positions;
+      positions.reserve(advances.size());
+      qreal x = 0;
+      for (const QPointF& a : advances) {
+        positions.append(QPointF(x, 0));
+        x += a.x();
+      }
+      QGlyphRun run;
+      run.setRawFont(f.raw);
+      run.setGlyphIndexes(indexes);
+      run.setPositions(positions);
+      line.glyphs = run;
+      line.width = qRound(x);
+      return line;
+    }
+  }
+  line.width = f.metrics.horizontalAdvance(text);  // fallback fonts, surrogates: the full engine
+  return line;
 }
 
 }  // namespace
 
 int TFTLinearSymbology::TextWidth(const QString& text) const {
   QPaintDevice* device = Renderer() ? Renderer()->GetCanvas() : nullptr;
-  return metricsFor(Renderer() ? Renderer()->CaptionFont() : QFont(), device)
-      .horizontalAdvance(text);
+  return layOut(text, deviceFont(Renderer() ? Renderer()->CaptionFont() : QFont(), device)).width;
 }
 
 int TFTLinearSymbology::TextHeight(const QString&) const {
@@ -183,8 +229,10 @@ int TFTLinearSymbology::DrawText(const Rect& rect, const QString& text, TAlignme
                                                  : rect.left + (rect.right - rect.left) / 2;
   const QPoint ref = r->MapPoint({refX, rect.bottom});
   const QFont font = rotatableFont(p.font());
-  const QFontMetrics& fm = metricsFor(font, p.device());
-  const int w = fm.horizontalAdvance(text);
+  const DeviceFont& df = deviceFont(font, p.device());
+  const QFontMetrics& fm = df.metrics;
+  const TextLine line = layOut(text, df);
+  const int w = line.width;
   const int h = fm.height();
   if (clip.isEmpty() || text.isEmpty()) return w;
 
@@ -197,7 +245,11 @@ int TFTLinearSymbology::DrawText(const Rect& rect, const QString& text, TAlignme
   const QRect box(x, -h, w, h);  // the box's bottom edge lies on the reference point
   p.fillRect(box, r->BackColor());
   p.setPen(r->TextColor());
-  p.drawText(QPoint(x, -fm.descent()), text);  // baseline above the box's bottom edge
+  const QPoint baseline(x, -fm.descent());  // above the box's bottom edge
+  if (line.glyphs)
+    p.drawGlyphRun(baseline, *line.glyphs);
+  else
+    p.drawText(baseline, text);
   p.restore();
   return w;
 }
