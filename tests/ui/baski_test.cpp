@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -60,7 +61,13 @@ class Baski : public ::testing::Test {
     baski_durumu = BaskiDurumu{};
     katalog.dizayn_ekle("Raf", a4_3x8());
   }
-  void TearDown() override { baski_durumu = BaskiDurumu{}; }
+  void TearDown() override {
+    baski_durumu = BaskiDurumu{};
+    // Settings go back where the program keeps them, for the tests that follow.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+  }
 
   // Runs `islem` on the next modal dialog of type T once the event loop shows it.
   template <class T>
