@@ -130,20 +130,14 @@ class RowDeflater {
       }
       const qsizetype rowEnd = qsizetype(r + 1) * rowLength;
       adler = adler32(adler, in + i, uInt(rowEnd - i));
+      // A row that differs from the one above is zero (after filtering) where they agree, so
+      // runs within the row are all there is to find.
       while (i < rowEnd) {
         const int limit = int(std::min<qsizetype>(258, rowEnd - i));
-        int bestLength = 0, bestDistance = 0;
-        for (const int distance : {rowLength, 1}) {
-          if (bestLength == limit || i < distance || distance > 32768) continue;
-          const int length = matchLength(in + i, in + i - distance, limit);
-          if (length > bestLength) {
-            bestLength = length;
-            bestDistance = distance;
-          }
-        }
-        if (bestLength >= 3) {
-          match(bestLength, bestDistance);
-          i += bestLength;
+        const int length = i > 0 ? matchLength(in + i, in + i - 1, limit) : 0;
+        if (length >= 3) {
+          match(length, 1);
+          i += length;
         } else {
           literal(in[i++]);
         }
