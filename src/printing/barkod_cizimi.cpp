@@ -76,7 +76,7 @@ void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
   r.SetBounds(cihazRect.x(), cihazRect.y(), cihazRect.width(), cihazRect.height());
   thread_local DolguBirlestirici birlestirici;
   r.Draw(birlestirici.basla(p));
-  birlestirici.bitir();
+  if (!birlestirici.bitir()) r.Draw(p);
 }
 
 int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,

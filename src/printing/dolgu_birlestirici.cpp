@@ -116,8 +116,11 @@ struct DolguBirlestirici::Motor final : QPaintEngine {
         Yol{y, mod == PolylineMode ? QBrush() : painter()->brush(), painter()->pen(), durum()});
   }
   void drawTextItem(const QPointF& nokta, const QTextItem& ti) override {
+    // Glyphs drawn without their characters cannot be drawn again as text.
+    if (ti.text().isEmpty()) tasinamaz = true;
     islemler.push_back(Yazi{nokta, ti.text(), ti.font(), painter()->pen(), durum()});
   }
+  bool tasinamaz = false;
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 };
 
@@ -155,14 +158,19 @@ QPainter& DolguBirlestirici::basla(QPainter& hedef) {
   dpiX_ = hedef.device()->logicalDpiX();
   dpiY_ = hedef.device()->logicalDpiY();
   motor_->islemler.clear();
+  motor_->tasinamaz = false;
   ressam_ = std::make_unique<QPainter>(this);
   ressam_->setFont(hedef.font());
   return *ressam_;
 }
 
-void DolguBirlestirici::bitir() {
+bool DolguBirlestirici::bitir() {
   ressam_->end();
   ressam_.reset();
+  if (motor_->tasinamaz) {
+    hedef_ = nullptr;
+    return false;
+  }
   QPainter& p = *hedef_;
   const auto& islemler = motor_->islemler;
 
@@ -230,4 +238,5 @@ void DolguBirlestirici::bitir() {
   }
   bosalt();
   hedef_ = nullptr;
+  return true;
 }

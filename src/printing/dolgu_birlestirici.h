@@ -17,7 +17,10 @@ class DolguBirlestirici final : public QPaintDevice {
   // Starts collecting for `hedef` (resolution and fonts as on its device); paint on the returned
   // painter, then call bitir() to replay on `hedef`.
   QPainter& basla(QPainter& hedef);
-  void bitir();
+  // Replays what was collected. Returns false, painting nothing, when something was painted that
+  // cannot be carried over faithfully (text given as bare glyphs); the caller then paints on the
+  // target directly.
+  bool bitir();
 
   QPaintEngine* paintEngine() const override;
 
