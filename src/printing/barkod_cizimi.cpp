@@ -5,7 +5,6 @@
 #include "barcode/cp1254.h"
 #include "barcode/errors.h"
 #include "barcode/renderer.h"
-#include "dolgu_birlestirici.h"
 
 namespace {
 
@@ -74,9 +73,7 @@ void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
   r.SetBackColor(b.arkaPlan);
   r.EndUpdate();
   r.SetBounds(cihazRect.x(), cihazRect.y(), cihazRect.width(), cihazRect.height());
-  thread_local DolguBirlestirici birlestirici;
-  r.Draw(birlestirici.basla(p));
-  if (!birlestirici.bitir()) r.Draw(p);
+  r.Draw(p);
 }
 
 int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,

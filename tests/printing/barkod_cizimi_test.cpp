@@ -16,8 +16,9 @@ QImage bos(int dpi) {
   return img;
 }
 
-// Merging the module fills must not change a single pixel of what the kit paints.
-TEST(DolguBirlestirici, SamePictureAsTheRendererDrawsItself) {
+// A sheet's barcode item reaches the kit with every setting: the same pixels as the renderer set
+// up by hand.
+TEST(BarkodCizimi, SamePictureAsTheRendererDrawsItself) {
   struct Case {
     const char* symbology;
     const char* metin;
