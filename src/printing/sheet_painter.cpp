@@ -8,6 +8,7 @@
 
 #include "barkod_cizimi.h"
 #include "i18n/mesajlar.h"
+#include "kagit.h"
 #include "store/prompter.h"
 
 namespace {
@@ -169,8 +170,11 @@ void sayfa_kur(QPagedPaintDevice& cihaz, const SheetPage& sayfa, QPrinter* yazic
   if (yazici) yazici->setFullPage(true);
   cihaz.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   if (!sayfa.kagitAdi.isEmpty() && sayfa.kagitMm) {
-    const QPageSize boyut(*sayfa.kagitMm, QPageSize::Millimeter, sayfa.kagitAdi,
-                          QPageSize::ExactMatch);
+    // A named paper becomes the printing system's paper of that size, so printers know it; a
+    // custom one keeps its exact size.
+    const QPageSize boyut(
+        *sayfa.kagitMm, QPageSize::Millimeter, sayfa.kagitAdi,
+        standart_kagit_mi(sayfa.kagitAdi) ? QPageSize::FuzzyMatch : QPageSize::ExactMatch);
     if (!boyut.isValid() || !cihaz.setPageSize(boyut))
       prompter().message(QStringLiteral("HATA"), mesaj(1014) + sayfa.kagitAdi + mesaj(1015),
                          PromptIcon::Error);

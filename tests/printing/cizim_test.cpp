@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -233,6 +234,32 @@ TEST(SayfaCizimi, RotatedBarcodesDecodeInsideTheirLabels) {
     const auto okunan = etiketleri_oku(sayfa_resmi(s, 300), sablon.duzen(), 300, 24);
     ASSERT_EQ(okunan.count(2), 1u) << aci;
     EXPECT_EQ(okunan.at(2), QStringList("ROT-42")) << aci;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SayfaKurulumu, NamedPapersAreTheSystemsPapers) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* ad;
+    QSizeF mm;
+    QPageSize::PageSizeId id;
+  } cases[] = {
+      {"A4", {210, 297}, QPageSize::A4},
+      {"Letter", {215.9, 279.4}, QPageSize::Letter},
+      {"Custom", {100, 50}, QPageSize::Custom},
+  };
+  for (const Case& c : cases) {
+    QPdfWriter w(dir.filePath("x.pdf"));
+    SheetPage sayfa;
+    sayfa.kagitAdi = c.ad;
+    sayfa.kagitMm = c.mm;
+    sayfa_kur(w, sayfa);
+    EXPECT_EQ(w.pageLayout().pageSize().id(), c.id) << c.ad;
+    EXPECT_NEAR(w.pageLayout().pageSize().size(QPageSize::Millimeter).width(), c.mm.width(), 0.5);
   }
 }
 
