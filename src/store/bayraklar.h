@@ -24,7 +24,7 @@ inline bool arama_formu_acik = false;     // search dialog open
 inline bool arama_suzgeci_acik = false;   // search filter in force
 inline bool aramada_secildi = false;      // a record was chosen in the search dialog
 inline bool dizayn_secildi = false;       // a design was chosen in the design search
-inline int yazici_tipi = 0;               // printer type answer of the new-design question
+inline QString yazici_tipi;               // printer type answer: "BP-1X1", "A4-3X8" or empty
 inline QString tarih_saat_metni;          // composed date/time text of object 21
 
 // Print-run state: written by the print runs and the barcode list, read by the sheet builder.

@@ -69,6 +69,14 @@ class TData {
   SifreAyarFormu* sifre_ayar_formu = nullptr;
   // The main window's session lock (menu_kilit), applied after the password settings are saved.
   std::function<void()> menu_kilit;
+  // The label card, the picture dialog and the search dialog, registered while they are open.
+  // The record and design rules reach the card only while kart_acik is set as well.
+  EtiketKarti* etiket_karti = nullptr;
+  ResimDiyalogu* resim_diyalogu = nullptr;
+  AramaFormu* arama_formu = nullptr;
+  // The sample records routine, given by the application. The barcode insert rule calls it for
+  // the first record entered in the label card; unset, no sample records are made.
+  std::function<void()> Demo_Kayitlari_Ekle;
 
   // --- isyeri and aktif rules (datam_isyeri.cpp)
   void isyeriAfterInsert(Dataset& DataSet);
@@ -88,10 +96,47 @@ class TData {
   void g_ayarAfterDelete(Dataset& DataSet);
 
   // --- bar_bilgi, bar_bilgi2, bar_bilgi_arama rules (datam_bar_bilgi.cpp)
+  void bar_bilgiAfterInsert(Dataset& DataSet);
+  void bar_bilgiBeforePost(Dataset& DataSet);
+  void bar_bilgiAfterPost(Dataset& DataSet);
+  void bar_bilgiBeforeDelete(Dataset& DataSet);
+  void bar_bilgiAfterDelete(Dataset& DataSet);
+  void bar_bilgiAfterCancel(Dataset& DataSet);
+  void bar_bilgiAfterScroll(Dataset& DataSet);
+  void bar_bilgiNumarasiChange(Field& Sender);
+  void bar_bilgiFormatiChange(Field& Sender);  // also the ten texts
+  bool bar_bilgiFilterRecord(Dataset& DataSet);
+  void bar_bilgi2AfterPost(Dataset& DataSet);
+  void bar_bilgi2AfterDelete(Dataset& DataSet);
+  bool bar_bilgi_aramaFilterRecord(Dataset& DataSet);
+  // The number check: clears or shows the card's warning for the current record.
+  void numara_kontrolu();
 
   // --- bar_dzyn, bar_dzyn2, bar_dzyn_dty rules (datam_bar_dzyn.cpp)
+  void bar_dzynAfterInsert(Dataset& DataSet);
+  void bar_dzynBeforePost(Dataset& DataSet);
+  void bar_dzynAfterPost(Dataset& DataSet);
+  void bar_dzynBeforeDelete(Dataset& DataSet);
+  void bar_dzynAfterDelete(Dataset& DataSet);
+  void bar_dzynAfterScroll(Dataset& DataSet);
+  void bar_dzynFieldChange(Field& Sender);
+  void bar_dzyn_dtyAfterInsert(Dataset& DataSet);
+  void bar_dzyn_dtyBeforePost(Dataset& DataSet);
+  void bar_dzyn_dtyAfterPost(Dataset& DataSet);
+  void bar_dzyn_dtyAfterDelete(Dataset& DataSet);
+  void bar_dzyn_dtyFieldChange(Field& Sender);
 
  private:
+  // The open label card, or nullptr.
+  EtiketKarti* kart() const;
+  // The single-print design of the current record becomes the current design and is selected on
+  // the card.
+  void tekli_dizayni_sec();
+  // Fills the card's design lists from a walk over `kaynak`.
+  void dizayn_listelerini_doldur(Dataset& kaynak);
+  // Whether barbilgi holds no record (bar_bilgi may be filtered).
+  bool barbilgi_bos();
+
   // Wire one rule to a hook: hook = rule(&TData::isyeriBeforePost).
   Dataset::Hook rule(void (TData::*member)(Dataset&)) {
     return [this, member](Dataset& ds) { (this->*member)(ds); };
@@ -101,6 +146,9 @@ class TData {
   void bar_bilgi_kurallarini_bagla();
   void bar_dzyn_kurallarini_bagla();
 };
+
+// Clears the card's page preview with sayfa_onizleme_suruyor held, released also on error.
+void sayfa_onizlemesini_temizle(EtiketKarti& kart);
 
 // The data module of the running program (the most recently created TData), or nullptr.
 extern TData* Data;

@@ -131,6 +131,7 @@ TEST_F(DatasetTest, NavigationFollowsStoredOrderWithEofAndBof) {
 
 TEST_F(DatasetTest, MovingAwayPostsAChangedRecordAndDropsAnUntouchedInsert) {
   Dataset& ds = openAlone(data->bar_bilgi);
+  ds.AfterInsert = nullptr;  // the mechanics only: the record rules fill a new record
   addBarcodes(ds, {"1", "2"});
   ds.First();
   ds.Edit();
@@ -222,6 +223,7 @@ TEST_F(DatasetTest, CursorsOnOneFileSeeEachOtherAfterRefresh) {
   openCompany();
   Dataset& a = data->bar_bilgi;
   Dataset& b = data->bar_bilgi2;
+  a.AfterPost = b.AfterPost = nullptr;  // the mechanics only: the rules refresh other cursors
   addBarcodes(a, {"1", "2"});
   EXPECT_EQ(b.RecordCount(), 0) << "the other cursor keeps its rows until refreshed";
   b.Refresh();

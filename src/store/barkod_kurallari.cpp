@@ -1,0 +1,106 @@
+#include "barkod_kurallari.h"
+
+namespace {
+
+// The GS1 check digit over `n` leading digits, weights alternating from `ilkAgirlik`;
+// -1 when one of them is not a digit.
+int kontrol_hanesi(const QString& numara, int n, int ilkAgirlik) {
+  int s = 0;
+  int agirlik = ilkAgirlik;
+  for (int i = 0; i < n; ++i) {
+    const QChar c = numara.at(i);
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+    s += agirlik * (c.unicode() - '0');
+    agirlik = 4 - agirlik;  // 1 <-> 3
+  }
+  return (10 - s % 10) % 10;
+}
+
+QString tamamla(const QString& numara, int n, int ilkAgirlik) {
+  if (numara.size() < n) return numara;
+  const int hane = kontrol_hanesi(numara, n, ilkAgirlik);
+  if (hane < 0) return numara;
+  return numara.left(n) + QChar(u'0' + hane);
+}
+
+// Upper-cases the letters a to z only, as the stored texts are compared.
+QString ascii_buyuk(QString s) {
+  for (QChar& c : s)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return s;
+}
+
+const QString ayrac = QStringLiteral(" \u00e6# ");  // no search text can bridge two fields
+
+QString birlestir(const QStringList& alanlar) {
+  QString s = ascii_buyuk(alanlar.join(ayrac));
+  s.replace(QChar(u'\u0131'), QLatin1Char('I'));
+  return s.toUpper();
+}
+
+}  // namespace
+
+QString ean13_tamamla(const QString& numara) {
+  return tamamla(numara, 12, 1);
+}
+
+QString ean8_tamamla(const QString& numara) {
+  return tamamla(numara, 7, 3);
+}
+
+QString ean_veri_kismi(const QString& numara, const QString& format) {
+  struct Veri {
+    const char* format;
+    int uzunluk;
+    const char* ornek;
+  };
+  static constexpr Veri veriler[] = {{"EAN 13", 12, "123456789012"}, {"EAN 8", 7, "1234567"}};
+  for (const Veri& v : veriler)
+    if (format == QLatin1String(v.format))
+      return numara.size() < v.uzunluk ? QString::fromLatin1(v.ornek) : numara.left(v.uzunluk);
+  return numara;
+}
+
+int numara_uyarisi(const QString& numara, const QString& format) {
+  // Per format: data length, full length, the completion and the messages for a wrong check
+  // digit, too long and too short.
+  struct Kural {
+    const char* format;
+    int veri;
+    QString (*tamamla)(const QString&);
+    int kontrol, uzun, kisa;
+  };
+  static const Kural kurallar[] = {{"EAN 13", 12, ean13_tamamla, 1002, 1003, 1004},
+                                   {"EAN 8", 7, ean8_tamamla, 1005, 1006, 1007}};
+  const int L = numara.size();
+  for (const Kural& k : kurallar) {
+    if (format != QLatin1String(k.format)) continue;
+    if (L == k.veri) return 1001;
+    if (L > k.veri + 1) return k.uzun;
+    if (L < k.veri) return k.kisa;
+    const QString C = k.tamamla(numara);
+    if (C == numara) return 0;
+    return C.left(k.veri) != numara.left(k.veri) ? 1001 : k.kontrol;
+  }
+  return 1001;
+}
+
+QString kesme_isaretsiz(const QString& metin) {
+  QString s = metin;
+  s.replace(QLatin1Char('\''), QLatin1Char(' '));
+  return s;
+}
+
+bool arama_eslesir(const QStringList& ilk, const QStringList& son, const QString& aranan) {
+  QString T = aranan;
+  T.replace(QChar(u'\u0131'), QLatin1Char('I'));
+  if (T.isEmpty()) return true;
+  const QString A = birlestir(ilk);
+  const QString B = birlestir(son);
+  auto icinde = [&](const QString& t) { return A.contains(t) || B.contains(t); };
+  if (!T.contains(QLatin1Char('i'))) return icinde(T.toUpper());
+  QString T1 = T, T2 = T;
+  T1.replace(QLatin1Char('i'), QChar(u'\u0130'));
+  T2.replace(QLatin1Char('i'), QLatin1Char('I'));
+  return icinde(T1.toUpper()) || icinde(T2.toUpper());
+}
