@@ -91,6 +91,23 @@ QString kesme_isaretsiz(const QString& metin) {
   return s;
 }
 
+std::vector<AlanDegeri> kayit_oncesi_degisiklikler(
+    const std::function<QString(const QString&)>& oku, const QString& dizayn_adi) {
+  static const QStringList yazilar = [] {
+    QStringList l;
+    for (int n = 1; n <= 10; ++n) l << QStringLiteral("YAZI_METNI_%1").arg(n);
+    return l;
+  }();
+  std::vector<AlanDegeri> d;
+  for (const QString& alan : yazilar) {
+    const QString metin = oku(alan);
+    if (metin.contains(QLatin1Char('\''))) d.push_back({alan, kesme_isaretsiz(metin)});
+  }
+  const QString tekli = QStringLiteral("ALPHA3");
+  if (oku(tekli).isEmpty() && !dizayn_adi.isEmpty()) d.push_back({tekli, dizayn_adi});
+  return d;
+}
+
 bool arama_eslesir(const QStringList& ilk, const QStringList& son, const QString& aranan) {
   QString T = aranan;
   T.replace(QChar(u'\u0131'), QLatin1Char('I'));

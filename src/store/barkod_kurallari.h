@@ -4,6 +4,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "alan_degeri.h"
+
+// The symbology names a barcode record's "Formati" takes, as every format list offers them.
+inline const QStringList barkod_formatlari{
+    QStringLiteral("Codabar"),     QStringLiteral("Code 128"),
+    QStringLiteral("Code 2 of 5"), QStringLiteral("Code 39"),
+    QStringLiteral("EAN 128"),     QStringLiteral("EAN 13"),
+    QStringLiteral("EAN 8"),       QStringLiteral("Interleaved 2 of 5"),
+    QStringLiteral("UPC A"),       QStringLiteral("UPC E")};
 
 // The number with its GS1 modulo-10 check digit over the first 12 (EAN-13) or 7 (EAN-8)
 // characters. Shorter numbers, and numbers with a non-digit among those characters, come back
@@ -21,6 +33,12 @@ int numara_uyarisi(const QString& numara, const QString& format);
 
 // Apostrophes would break filters built from stored texts; they become blanks.
 QString kesme_isaretsiz(const QString& metin);
+
+// What saving a barcode record changes: apostrophes in "YAZI_METNI_1" ... "YAZI_METNI_10" become
+// blanks, and an empty single-print design "ALPHA3" takes `dizayn_adi` (the current design's
+// name). `oku` reads a field's text. Only fields that change are listed.
+std::vector<AlanDegeri> kayit_oncesi_degisiklikler(
+    const std::function<QString(const QString&)>& oku, const QString& dizayn_adi);
 
 // The search filter over the fields of one record. `ilk` holds "Numarasi", "YAZI_METNI_1" ...
 // "YAZI_METNI_3" and "Grubu"; `son` holds "YAZI_METNI_4" ... "YAZI_METNI_10". A match never spans

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "alan_degeri.h"
 #include "dataset.h"
 #include "form_arayuzleri.h"
 #include "genel_sorgu.h"
@@ -111,6 +112,13 @@ class TData {
   bool bar_bilgi_aramaFilterRecord(Dataset& DataSet);
   // The number check: clears or shows the card's warning for the current record.
   void numara_kontrolu();
+  // The values the insert rule gives a new barcode record with no card open: group "A" and the
+  // settings' default format ("Code 128" when none). Series get their defaults from here too.
+  std::vector<AlanDegeri> yeni_barkod_alanlari();
+  // The current design's name, which a saved record without a single-print design takes.
+  QString aktif_dizayn_adi();
+  // When bardzyn holds no design: inserts one and posts it (the first design of the company).
+  void ilk_dizayni_olustur();
 
   // --- bar_dzyn, bar_dzyn2, bar_dzyn_dty rules (datam_bar_dzyn.cpp)
   void bar_dzynAfterInsert(Dataset& DataSet);

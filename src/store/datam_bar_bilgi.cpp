@@ -82,24 +82,41 @@ void TData::dizayn_listelerini_doldur(Dataset& kaynak) {
   k->dizayn_listelerini_doldur(adlar);
 }
 
+std::vector<AlanDegeri> TData::yeni_barkod_alanlari() {
+  const bool ayar = g_ayar.Active() && !g_ayar.IsEmpty();
+  const QString D_F =
+      ayar ? g_ayar.FieldByName(QStringLiteral("DEFAULT_BAR_FORMAT")).AsString() : QString();
+  return {{QStringLiteral("Grubu"), QStringLiteral("A")}, {Formati, D_F.isEmpty() ? code128 : D_F}};
+}
+
+QString TData::aktif_dizayn_adi() {
+  if (!bar_dzyn.Active() || bar_dzyn.IsEmpty()) return {};
+  return bar_dzyn.FieldByName(DIZAYN_ADI).AsString();
+}
+
+void TData::ilk_dizayni_olustur() {
+  if (!bar_dzyn.Active() || !bar_dzyn.IsEmpty()) return;
+  bar_dzyn.Insert();
+  bar_dzyn.Post();
+}
+
 void TData::bar_bilgiAfterInsert(Dataset& DataSet) {
   {
     BayrakTut kilit(onizleme_kilidi);
-    DataSet.FieldByName(QStringLiteral("Grubu")).setAsString(QStringLiteral("A"));
-    const bool ayar = g_ayar.Active() && !g_ayar.IsEmpty();
-    const QString D_F =
-        ayar ? g_ayar.FieldByName(QStringLiteral("DEFAULT_BAR_FORMAT")).AsString() : QString();
-    const QString D_N =
-        ayar ? g_ayar.FieldByName(QStringLiteral("DEFAULT_BAR_NO")).AsString() : QString();
-    Field& format = DataSet.FieldByName(Formati);
-    Field& numara = DataSet.FieldByName(Numarasi);
-
-    if (EtiketKarti* k = kart()) {
+    const std::vector<AlanDegeri> varsayilan = yeni_barkod_alanlari();
+    EtiketKarti* k = kart();
+    if (!k) {
+      alanlari_yaz(DataSet, varsayilan);
+    } else {
+      DataSet.FieldByName(varsayilan[0].alan).setValue(varsayilan[0].deger);
+      const QString D_F = varsayilan[1].deger.toString();
+      const QString D_N = g_ayar.Active() && !g_ayar.IsEmpty()
+                              ? g_ayar.FieldByName(QStringLiteral("DEFAULT_BAR_NO")).AsString()
+                              : QString();
+      Field& format = DataSet.FieldByName(Formati);
+      Field& numara = DataSet.FieldByName(Numarasi);
       auto alanlar = [&] {
-        if (D_F.isEmpty())
-          format.setAsString(code128);
-        else if (D_F != format.AsString())
-          format.setAsString(D_F);
+        if (D_F != format.AsString()) format.setAsString(D_F);
       };
       auto numara_ver = [&] {
         if (!D_N.isEmpty() && D_N != numara.AsString()) numara.setAsString(D_N);
@@ -114,32 +131,20 @@ void TData::bar_bilgiAfterInsert(Dataset& DataSet) {
         numara_ver();
       }
       if (!excel_giris_modu && Demo_Kayitlari_Ekle && barbilgi_bos()) Demo_Kayitlari_Ekle();
-    } else {
-      format.setAsString(D_F.isEmpty() ? code128 : D_F);
     }
   }
   if (EtiketKarti* k = kart()) sessizce([&] { k->sayfa_onizlemesini_ciz(); });
 }
 
 void TData::bar_bilgiBeforePost(Dataset& DataSet) {
-  for (int n = 1; n <= 10; ++n) {
-    Field& f = DataSet.FieldByName(yazi_alani(n));
-    const QString metin = f.AsString();
-    if (metin.contains(QLatin1Char('\''))) f.setAsString(kesme_isaretsiz(metin));
-  }
-  Field& tekli = DataSet.FieldByName(ALPHA3);
-  if (tekli.IsNull() && bar_dzyn.Active() && !bar_dzyn.IsEmpty()) {
-    const QString ad = bar_dzyn.FieldByName(DIZAYN_ADI).AsString();
-    if (!ad.isEmpty()) tekli.setAsString(ad);
-  }
+  const auto oku = [&](const QString& alan) { return DataSet.FieldByName(alan).AsString(); };
+  for (const AlanDegeri& d : kayit_oncesi_degisiklikler(oku, aktif_dizayn_adi()))
+    DataSet.FieldByName(d.alan).setValue(d.deger);
 }
 
 void TData::bar_bilgiAfterPost(Dataset& DataSet) {
   DataSet.FlushBuffers();
-  if (bar_dzyn.Active() && bar_dzyn.IsEmpty()) {
-    bar_dzyn.Insert();
-    bar_dzyn.Post();
-  }
+  ilk_dizayni_olustur();
   if (!toplu_islem_suruyor) {
     yenile(bar_bilgi_arama);
     yenile(bar_bilgi2);

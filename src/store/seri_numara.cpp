@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "bayraklar.h"
+#include "barkod_kurallari.h"
 #include "datam.h"
 #include "errors.h"
+#include "toplu_ekleme.h"
 
 namespace {
 
@@ -16,18 +17,16 @@ double baslangic_sayisi(const QString& metin) {
   return d;
 }
 
-// Restores a flag to what it was when the scope began.
-class BayrakGeriAl {
- public:
-  BayrakGeriAl(bool& b, bool deger) : b_(b), eski_(b) { b_ = deger; }
-  ~BayrakGeriAl() { b_ = eski_; }
-  BayrakGeriAl(const BayrakGeriAl&) = delete;
-  BayrakGeriAl& operator=(const BayrakGeriAl&) = delete;
-
- private:
-  bool& b_;
-  bool eski_;
-};
+// The series bypassed the cursors: they read the table again, the main one ending on the last
+// record as if each record had been inserted through it.
+void cursorlari_yenile(TData& data) {
+  for (Dataset* d : {&data.bar_bilgi_arama, &data.bar_bilgi2})
+    if (d->Active()) d->Refresh();
+  if (data.bar_bilgi.Active()) {
+    data.bar_bilgi.Refresh();
+    data.bar_bilgi.Last();
+  }
+}
 
 }  // namespace
 
@@ -71,46 +70,66 @@ QString seri_ilk_numarasi(const SeriAyarlari& a) {
 
 int seri_olustur(TData& data, const SeriAyarlari& a,
                  const std::function<void(int, int)>& ilerleme) {
-  baslangic_sayisi(a.baslangic);  // refuse a bad start before anything is written
+  const double baslangic = baslangic_sayisi(a.baslangic);  // refused before anything is written
   Dataset& ds = data.bar_bilgi;
   if (ds.State() == DatasetState::Edit) ds.Cancel();
+  if (ds.State() == DatasetState::Insert) {  // as the first insert of the series would
+    if (ds.Modified())
+      ds.Post();
+    else
+      ds.Cancel();
+  }
   const QString grubu = a.grubu.value_or(seri_ilk_numarasi(a));
 
-  Field& numara = ds.FieldByName(QStringLiteral("Numarasi"));
-  Field& format = ds.FieldByName(QStringLiteral("Formati"));
-  Field& grup = ds.FieldByName(QStringLiteral("Grubu"));
-  Field& adet = ds.FieldByName(QStringLiteral("BASKI_ADEDI"));
-  std::array<Field*, 10> yazi{};
-  for (int n = 0; n < 10; ++n)
-    yazi[n] = &ds.FieldByName(QStringLiteral("YAZI_METNI_%1").arg(n + 1));
+  // Every record starts from the insert rule's defaults; the series then fills its fields.
+  QStringList alanlar;
+  std::vector<QVariant> taslak;
+  auto sutun = [&](const QString& alan) -> int {
+    qsizetype i = alanlar.indexOf(alan);
+    if (i < 0) {
+      alanlar << alan;
+      taslak.emplace_back();
+      i = alanlar.size() - 1;
+    }
+    return static_cast<int>(i);
+  };
+  for (const AlanDegeri& v : data.yeni_barkod_alanlari()) taslak[sutun(v.alan)] = v.deger;
+  const int numara = sutun(QStringLiteral("Numarasi"));
+  std::array<int, 10> yazi{};
+  for (int n = 0; n < 10; ++n) {
+    yazi[n] = sutun(QStringLiteral("YAZI_METNI_%1").arg(n + 1));
+    taslak[yazi[n]] = a.yazilar[n].isEmpty() ? QVariant() : QVariant(a.yazilar[n]);
+  }
+  taslak[sutun(QStringLiteral("BASKI_ADEDI"))] = a.baski_adedi;
+  taslak[sutun(QStringLiteral("Grubu"))] = grubu;
+  if (!a.formati.isEmpty()) taslak[sutun(QStringLiteral("Formati"))] = a.formati;
+  sutun(QStringLiteral("ALPHA3"));
+  auto oku = [&](const QString& alan) { return taslak[alanlar.indexOf(alan)].toString(); };
 
   int eklenen = 0;
-  auto digerlerini_yenile = [&] {
-    if (toplu_islem_suruyor) return;
-    for (Dataset* d : {&data.bar_bilgi_arama, &data.bar_bilgi2})
-      if (d->Active()) d->Refresh();
-  };
   try {
-    // The other cursors are refreshed once at the end, not after every record.
-    BayrakGeriAl toplu(toplu_islem_suruyor, true);
-    Batch grup_yazimi(ds, 2000);
+    TopluEkleyici ekleyici(ds, alanlar);
+    QString dizayn = data.aktif_dizayn_adi();
+    std::vector<QVariant> kayit;
     for (int i = 0; i < a.adet; ++i) {
-      ds.Insert();
-      for (int n = 0; n < 10; ++n) yazi[n]->setAsString(a.yazilar[n]);
-      adet.setAsInteger(a.baski_adedi);
-      grup.setAsString(grubu);
-      if (!a.formati.isEmpty()) format.setAsString(a.formati);
-      numara.setAsString(seri_numarasi(a, i));
-      ds.Post();
+      const double n = baslangic + static_cast<double>(a.artis) * i;
+      taslak[numara] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
+      kayit = taslak;
+      // The save rule's clean-up; the texts are the same for every record, so is its result.
+      for (const AlanDegeri& d : kayit_oncesi_degisiklikler(oku, dizayn))
+        kayit[alanlar.indexOf(d.alan)] = d.deger;
+      ekleyici.ekle(kayit);
       ++eklenen;
+      if (eklenen == 1 && dizayn.isEmpty()) {
+        data.ilk_dizayni_olustur();  // as the save rule does after the first record
+        dizayn = data.aktif_dizayn_adi();
+      }
       if (ilerleme) ilerleme(eklenen, a.adet);
     }
   } catch (...) {
-    // The half-made record goes; what was saved before it stays.
-    if (ds.State() == DatasetState::Insert) ds.Cancel();
-    digerlerini_yenile();
+    cursorlari_yenile(data);
     throw;
   }
-  digerlerini_yenile();
+  cursorlari_yenile(data);
   return eklenen;
 }

@@ -142,10 +142,6 @@ std::vector<AlanDegeri> varsayilan_detay_alanlari(double etiket_eni) {
   return a;
 }
 
-void alanlari_yaz(Dataset& ds, const std::vector<AlanDegeri>& alanlar) {
-  for (const AlanDegeri& a : alanlar) ds.FieldByName(a.alan).setValue(a.deger);
-}
-
 void varsayilan_dizayn_olustur(TData& data, const QString& tip, const QString& ad) {
   const QString onceki = yazici_tipi;
   yazici_tipi = tip;

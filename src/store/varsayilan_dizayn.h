@@ -4,16 +4,11 @@
 // same values.
 
 #include <QString>
-#include <QVariant>
 #include <vector>
 
-class Dataset;
-class TData;
+#include "alan_degeri.h"
 
-struct AlanDegeri {
-  QString alan;
-  QVariant deger;
-};
+class TData;
 
 // Printer types of the new-design question.
 inline const QString barkod_yazicisi = QStringLiteral("BP-1X1");  // one label per page
@@ -30,9 +25,6 @@ std::vector<AlanDegeri> varsayilan_dizayn_alanlari(const QString& yazici_tipi);
 // The detail record's fields: date object, picture, shape and symbol settings, and the graphic
 // positions, which spread over the label when it is wider than 50 mm.
 std::vector<AlanDegeri> varsayilan_detay_alanlari(double etiket_eni);
-
-// Writes the values into the current record of a cursor in edit or insert state.
-void alanlari_yaz(Dataset& ds, const std::vector<AlanDegeri>& alanlar);
 
 // Inserts a design through the data module and posts it: its rules give it the defaults for
 // `yazici_tipi` (a name when it is the first design) and create its detail record. `ad`, when

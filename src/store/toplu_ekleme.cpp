@@ -1,0 +1,46 @@
+#include "toplu_ekleme.h"
+
+#include "table_file.h"
+
+TopluEkleyici::TopluEkleyici(Dataset& ds, const QStringList& alanlar, int every)
+    : etiket_(ds.Name()) {
+  QStringList sutunlar, isaretler;
+  for (const QString& ad : alanlar) {
+    const Field& f = ds.FieldByName(ad);  // refuses an undeclared field
+    alanlar_.push_back({f.FieldName(), f.DataType(), f.Size()});
+    sutunlar << quoteName(f.FieldName());
+    isaretler << QStringLiteral("?");
+  }
+  dosya_ = TableFile::open(ds.FilePath(), etiket_);  // the cursor's own connection
+  sorgu_ = dosya_->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quoteName(ds.table().name), sutunlar.join(QLatin1String(", ")),
+                                    isaretler.join(QLatin1String(", "))),
+                           etiket_);
+  grup_ = std::make_unique<Batch>(ds, every);
+}
+
+TopluEkleyici::~TopluEkleyici() {
+  sorgu_.finish();
+  grup_.reset();  // commits what is pending
+}
+
+void TopluEkleyici::ekle(const std::vector<QVariant>& degerler) {
+  const QVariant bos(QMetaType(QMetaType::QString));
+  for (size_t i = 0; i < alanlar_.size(); ++i) {
+    const FieldDef& a = alanlar_[i];
+    const QVariant& v = i < degerler.size() ? degerler[i] : QVariant();
+    const bool metin = a.type == FieldType::Text || a.type == FieldType::Memo;
+    if (!v.isValid() || v.isNull() || (metin && v.toString().isEmpty())) {
+      sorgu_.bindValue(static_cast<int>(i), bos);
+    } else if (metin) {
+      const QString s = v.toString();
+      sorgu_.bindValue(static_cast<int>(i), a.size > 0 && s.size() > a.size ? s.left(a.size) : s);
+    } else if (a.type == FieldType::Logical) {
+      sorgu_.bindValue(static_cast<int>(i), v.toBool() ? 1 : 0);
+    } else {
+      sorgu_.bindValue(static_cast<int>(i), v);
+    }
+  }
+  TableFile::run(sorgu_, etiket_);
+  dosya_->wrote();
+}

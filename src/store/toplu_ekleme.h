@@ -1,0 +1,35 @@
+#pragma once
+// Appends many records to one table file through one prepared statement, inside the batched
+// transactions of a cursor on that file. No cursor moves and no rule runs: callers hand over
+// finished records (built with the same defaults and clean-up the rules apply) and refresh the
+// cursors afterwards. A failure keeps every committed batch and the rows written before it.
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "dataset.h"
+
+class TableFile;
+
+class TopluEkleyici {
+ public:
+  // `alanlar`: the fields every record gives, in order; all must be declared by `ds`.
+  TopluEkleyici(Dataset& ds, const QStringList& alanlar, int every = 2000);
+  ~TopluEkleyici();
+  TopluEkleyici(const TopluEkleyici&) = delete;
+  TopluEkleyici& operator=(const TopluEkleyici&) = delete;
+
+  // One record, its values in the order of the fields; an invalid or empty value leaves the field
+  // empty, texts longer than their field are cut to it.
+  void ekle(const std::vector<QVariant>& degerler);
+
+ private:
+  QString etiket_;
+  std::shared_ptr<TableFile> dosya_;
+  std::unique_ptr<Batch> grup_;
+  std::vector<FieldDef> alanlar_;
+  QSqlQuery sorgu_;
+};

@@ -1,0 +1,88 @@
+// kartelon generate: a series into a fresh program folder, and refused input that writes nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "store/datam.h"
+#include "store/dizinler.h"
+
+namespace {
+
+struct Calisma {
+  int kod;
+  QString out, err;
+};
+
+Calisma calistir(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(KARTELON_BINARY), QStringList{"generate"} + args);
+  p.waitForFinished(120000);
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Number, group and format of every record of the active company.
+QStringList kayitlar(const QString& root) {
+  TData data(root);
+  data.aktif.setDatabaseName(veri_dizini());
+  data.aktif.Open();
+  data.tablolari_ac();
+  QStringList l;
+  Dataset& ds = data.bar_bilgi;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    l << ds.FieldByName("Numarasi").AsString() + "|" + ds.FieldByName("Grubu").AsString() + "|" +
+             ds.FieldByName("Formati").AsString() + "|" + ds.FieldByName("BASKI_ADEDI").AsString() +
+             "|" + ds.FieldByName("YAZI_METNI_2").AsString();
+  setProgramDizini({});
+  return l;
+}
+
+}  // namespace
+
+TEST(GenerateVerb, DefaultsIntoAFreshFolderThenASecondSeries) {
+  QTemporaryDir tmp;
+  const QString root = tmp.filePath("yeni");
+  Calisma c = calistir({"--root", root});
+  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  EXPECT_TRUE(c.out.contains("Added 20 barcode records")) << c.out.toStdString();
+  QStringList l = kayitlar(root);
+  ASSERT_EQ(l.size(), 20);
+  EXPECT_EQ(l.first(), "C10001|C10001|Code 128|1|");
+  EXPECT_EQ(l.last(), "C10020|C10001|Code 128|1|");
+
+  c = calistir({"--root", root, "--count", "2", "--prefix", "", "--start", "2", "--increment", "-7",
+                "--format", "EAN 8", "--copies", "4", "--group", "Z", "--text2", "Çay"});
+  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  l = kayitlar(root);
+  ASSERT_EQ(l.size(), 22);
+  EXPECT_EQ(l.mid(20), (QStringList{"00002|Z|EAN 8|4|Çay", "000-5|Z|EAN 8|4|Çay"}));
+}
+
+TEST(GenerateVerb, RefusedInputWritesNothing) {
+  QTemporaryDir tmp;
+  const QString root = tmp.filePath("bos");
+  struct Satir {
+    QStringList args;
+    const char* mesaj;
+  };
+  const Satir satirlar[] = {
+      {{"--start", "12a"}, "--start must be a number, not '12a'"},
+      {{"--format", "QR Code"}, "--format must be one of"},
+      {{"--count", "0"}, "--count must be a whole number from 1 to 1000000"},
+      {{"--count", "1000001"}, "--count must be a whole number from 1 to 1000000"},
+      {{"--increment", "x"}, "--increment must be a whole number"},
+      {{"--text11", "a"}, "unknown option '--text11'"},
+      {{"--count"}, "--count needs a value"},
+  };
+  for (const Satir& s : satirlar) {
+    const Calisma c = calistir(QStringList{"--root", root} + s.args);
+    EXPECT_EQ(c.kod, 2) << s.mesaj;
+    EXPECT_TRUE(c.err.contains(s.mesaj)) << c.err.toStdString();
+  }
+  EXPECT_FALSE(QDir(root).exists());
+  const Calisma c = calistir({"--count", "3"});
+  EXPECT_EQ(c.kod, 2);
+  EXPECT_TRUE(c.err.contains("--root is required"));
+}
