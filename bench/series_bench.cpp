@@ -44,6 +44,7 @@ struct Katalog {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   bool gecti = true;
+  const bool yalniz_seri = app.arguments().contains(QStringLiteral("--series-only"));
   {
     Katalog k;
     SeriAyarlari a;
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     std::printf("series: %d records in %.2f s, peak %.1f MB (target < 3 s, < 100 MB) %s\n", eklenen,
                 sn, mb, ok ? "PASS" : "FAIL");
   }
-  {
+  if (!yalniz_seri) {
     Katalog k;
     Dataset& ds = k.data->bar_bilgi;
     const int adet = 10000;

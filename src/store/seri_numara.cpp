@@ -81,51 +81,61 @@ int seri_olustur(TData& data, const SeriAyarlari& a,
   }
   const QString grubu = a.grubu.value_or(seri_ilk_numarasi(a));
 
-  // Every record starts from the insert rule's defaults; the series then fills its fields.
-  QStringList alanlar;
-  std::vector<QVariant> taslak;
-  auto sutun = [&](const QString& alan) -> int {
-    qsizetype i = alanlar.indexOf(alan);
-    if (i < 0) {
-      alanlar << alan;
-      taslak.emplace_back();
-      i = alanlar.size() - 1;
-    }
-    return static_cast<int>(i);
+  // The record every number goes into: the insert rule's defaults, the series' fields, then the
+  // save rule's clean-up, which depends on the current design's name. Empty fields are left out.
+  const QString Numarasi = QStringLiteral("Numarasi");
+  auto taslak = [&](const QString& dizayn) {
+    std::vector<AlanDegeri> alanlar = data.yeni_barkod_alanlari();
+    auto ver = [&](const QString& alan, const QVariant& deger) {
+      for (AlanDegeri& d : alanlar)
+        if (d.alan == alan) return void(d.deger = deger);
+      alanlar.push_back({alan, deger});
+    };
+    for (int n = 0; n < 10; ++n) ver(QStringLiteral("YAZI_METNI_%1").arg(n + 1), a.yazilar[n]);
+    ver(QStringLiteral("BASKI_ADEDI"), a.baski_adedi);
+    ver(QStringLiteral("Grubu"), grubu);
+    if (!a.formati.isEmpty()) ver(QStringLiteral("Formati"), a.formati);
+    const auto oku = [&](const QString& alan) {
+      for (const AlanDegeri& d : alanlar)
+        if (d.alan == alan) return d.deger.toString();
+      return QString();
+    };
+    for (const AlanDegeri& d : kayit_oncesi_degisiklikler(oku, dizayn)) ver(d.alan, d.deger);
+    std::erase_if(alanlar, [](const AlanDegeri& d) { return d.deger.toString().isEmpty(); });
+    alanlar.insert(alanlar.begin(), {Numarasi, QVariant()});
+    return alanlar;
   };
-  for (const AlanDegeri& v : data.yeni_barkod_alanlari()) taslak[sutun(v.alan)] = v.deger;
-  const int numara = sutun(QStringLiteral("Numarasi"));
-  std::array<int, 10> yazi{};
-  for (int n = 0; n < 10; ++n) {
-    yazi[n] = sutun(QStringLiteral("YAZI_METNI_%1").arg(n + 1));
-    taslak[yazi[n]] = a.yazilar[n].isEmpty() ? QVariant() : QVariant(a.yazilar[n]);
-  }
-  taslak[sutun(QStringLiteral("BASKI_ADEDI"))] = a.baski_adedi;
-  taslak[sutun(QStringLiteral("Grubu"))] = grubu;
-  if (!a.formati.isEmpty()) taslak[sutun(QStringLiteral("Formati"))] = a.formati;
-  sutun(QStringLiteral("ALPHA3"));
-  auto oku = [&](const QString& alan) { return taslak[alanlar.indexOf(alan)].toString(); };
 
   int eklenen = 0;
-  try {
-    TopluEkleyici ekleyici(ds, alanlar);
-    QString dizayn = data.aktif_dizayn_adi();
+  // Numbers [bas, son) with one design name.
+  auto parti = [&](int bas, int son, const QString& dizayn) {
+    const std::vector<AlanDegeri> t = taslak(dizayn);
+    QStringList adlar;
     std::vector<QVariant> kayit;
-    for (int i = 0; i < a.adet; ++i) {
+    for (const AlanDegeri& d : t) {
+      adlar << d.alan;
+      kayit.push_back(d.deger);
+    }
+    TopluEkleyici ekleyici(ds, adlar);
+    for (int i = bas; i < son; ++i) {
       const double n = baslangic + static_cast<double>(a.artis) * i;
-      taslak[numara] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
-      kayit = taslak;
-      // The save rule's clean-up; the texts are the same for every record, so is its result.
-      for (const AlanDegeri& d : kayit_oncesi_degisiklikler(oku, dizayn))
-        kayit[alanlar.indexOf(d.alan)] = d.deger;
+      kayit[0] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
       ekleyici.ekle(kayit);
       ++eklenen;
-      if (eklenen == 1 && dizayn.isEmpty()) {
-        data.ilk_dizayni_olustur();  // as the save rule does after the first record
-        dizayn = data.aktif_dizayn_adi();
-      }
       if (ilerleme) ilerleme(eklenen, a.adet);
     }
+  };
+
+  try {
+    int bas = 0;
+    QString dizayn = data.aktif_dizayn_adi();
+    if (dizayn.isEmpty() && a.adet > 0) {
+      parti(0, 1, dizayn);
+      data.ilk_dizayni_olustur();  // as the save rule does after the first record
+      dizayn = data.aktif_dizayn_adi();
+      bas = 1;
+    }
+    parti(bas, a.adet, dizayn);
   } catch (...) {
     cursorlari_yenile(data);
     throw;

@@ -15,7 +15,7 @@ TEST(EanTamamla, CheckDigitsAndUnchangedInputs) {
   const Satir satirlar[] = {
       {"123456789012", "1234567890128", "12345670", "sum 92 -> 8; EAN-8 over 1234567: 60 -> 0"},
       {"1234567890127", "1234567890128", "12345670", "a wrong last digit is replaced"},
-      {"590123412345", "5901234123457", "59012344", "GS1 general specifications example"},
+      {"590123412345", "5901234123457", "59012344", "GS1 example"},
       {"9638507", "9638507", "96385074", "EAN-8 example; too short for EAN-13"},
       {"12345", "12345", "12345", "too short: unchanged"},
       {"12345678901A3", "12345678901A3", "12345670", "a letter in the first 12: unchanged"},
