@@ -75,9 +75,6 @@ class TData {
   EtiketKarti* etiket_karti = nullptr;
   ResimDiyalogu* resim_diyalogu = nullptr;
   AramaFormu* arama_formu = nullptr;
-  // The sample records routine, given by the application. The barcode insert rule calls it for
-  // the first record entered in the label card; unset, no sample records are made.
-  std::function<void()> Demo_Kayitlari_Ekle;
 
   // --- isyeri and aktif rules (datam_isyeri.cpp)
   void isyeriAfterInsert(Dataset& DataSet);

@@ -4,6 +4,7 @@
 #include "barkod_kurallari.h"
 #include "bayraklar.h"
 #include "datam.h"
+#include "demo_kayitlari.h"
 #include "errors.h"
 #include "i18n/mesajlar.h"
 #include "kural_yardimcilari.h"
@@ -130,7 +131,7 @@ void TData::bar_bilgiAfterInsert(Dataset& DataSet) {
         alanlar();
         numara_ver();
       }
-      if (!excel_giris_modu && Demo_Kayitlari_Ekle && barbilgi_bos()) Demo_Kayitlari_Ekle();
+      if (!excel_giris_modu && barbilgi_bos()) Demo_Kayitlari_Ekle(*this);
     }
   }
   if (EtiketKarti* k = kart()) sessizce([&] { k->sayfa_onizlemesini_ciz(); });

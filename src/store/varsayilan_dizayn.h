@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "alan_degeri.h"
+#include "demo_kayitlari.h"
 
 class TData;
 
@@ -15,7 +16,7 @@ inline const QString barkod_yazicisi = QStringLiteral("BP-1X1");  // one label p
 inline const QString a4_yazicisi = QStringLiteral("A4-3X8");      // sheets of 3 x 8 labels
 
 // Definition of text 10 in a new design: an example web address.
-inline const QString ornek_web_adresi = QStringLiteral("www.firmaniz.com.tr");
+inline const QString& ornek_web_adresi = demo_web_adresi;
 
 // The design fields in the order they are written: sheet values (by printer type; anything but
 // "BP-1X1" gives the A4 sheet), text switches and definitions, barcode object, alignments and wrap

@@ -174,22 +174,15 @@ TEST_F(BarBilgiKurallari, SearchFilterAppliesOnlyWithTheDialogAndItsFilterOn) {
 
 TEST_F(BarBilgiKurallari, CardInsertTakesTheDefaultNumberAndRedrawsThePage) {
   varsayilanlar("EAN 8", "1234567");
-  bool demo = false;
-  data->Demo_Kayitlari_Ekle = [&] { demo = true; };
   SahteKart kart(*data);
   excel_giris_modu = true;
   data->bar_bilgi.Insert();
   EXPECT_EQ(f("Formati").AsString(), "EAN 8");
   EXPECT_EQ(f("Numarasi").AsString(), "1234567");
   EXPECT_EQ(kart.metin, "1234567");
-  EXPECT_FALSE(demo) << "Excel entry never makes the sample record";
+  EXPECT_EQ(data->bar_bilgi.State(), DatasetState::Insert) << "Excel entry makes no sample";
   EXPECT_FALSE(onizleme_kilidi);
   EXPECT_TRUE(kart.al().contains("sayfa"));
-  data->bar_bilgi.Cancel();
-
-  excel_giris_modu = false;
-  data->bar_bilgi.Insert();
-  EXPECT_TRUE(demo) << "the first record entered in the card becomes the sample";
 
   // A control that refuses the caption still gets the fields set.
   data->bar_bilgi.Cancel();
@@ -197,9 +190,22 @@ TEST_F(BarBilgiKurallari, CardInsertTakesTheDefaultNumberAndRedrawsThePage) {
   data->bar_bilgi.Insert();
   EXPECT_EQ(f("Numarasi").AsString(), "1234567");
   EXPECT_EQ(f("Formati").AsString(), "EAN 8");
+  data->bar_bilgi.Cancel();
+
+  // The first record entered in the card becomes the sample, saved with the first design.
+  ScriptedPrompter p;
+  kart.numara_reddet = false;
+  excel_giris_modu = false;
+  data->bar_bilgi.Insert();
+  EXPECT_EQ(data->bar_bilgi.State(), DatasetState::Browse);
+  EXPECT_EQ(f("Numarasi").AsString(), "12345");
+  EXPECT_EQ(f("ALPHA3").AsString(), "Dizayn-1");
+  EXPECT_EQ(data->bar_dzyn.RecordCount(), 1);
+  EXPECT_FALSE(onizleme_kilidi);
 }
 
 TEST_F(BarBilgiKurallari, NumberCheckShowsAndClearsTheWarning) {
+  ekle("1");  // not the first record: that one would become the sample
   SahteKart kart(*data);
   // The label preview gives the preview barcode the data part of an EAN number.
   kart.etiket_cizimi = [&] {

@@ -154,6 +154,9 @@ TEST_F(MasterDetailTest, DetailFollowsMasterAndNewDetailGetsItsKey) {
   openCompany();
   Dataset& master = data->bar_dzyn;
   Dataset& detail = data->bar_dzyn_dty;
+  // The mechanics only: the design rules add a detail on save and ask before a delete.
+  master.AfterPost = nullptr;
+  master.BeforeDelete = nullptr;
   QStringList order;
   master.AfterScroll = [&](Dataset&) {
     order << "master:" + detail.FieldByName("SOL_21").AsString();
