@@ -106,6 +106,7 @@ class TData {
   bool bar_bilgiFilterRecord(Dataset& DataSet);
   void bar_bilgi2AfterPost(Dataset& DataSet);
   void bar_bilgi2AfterDelete(Dataset& DataSet);
+  // The search filter; the search dialog switches the cursor's filtering on while it is open.
   bool bar_bilgi_aramaFilterRecord(Dataset& DataSet);
   // The number check: clears or shows the card's warning for the current record.
   void numara_kontrolu();

@@ -131,6 +131,20 @@ TEST_F(SeriOlustur, GivenFormatGroupAndCountAndASingleRecord) {
   EXPECT_EQ(alan("BASKI_ADEDI"), QStringList{"3"});
 }
 
+TEST_F(SeriOlustur, RecordsTakeTheSettingsDefaultFormatLikeANewRecord) {
+  Dataset& g = data->g_ayar;
+  g.Insert();
+  g.FieldByName("DEFAULT_BAR_FORMAT").setAsString("EAN 8");
+  g.Post();
+  SeriAyarlari a;
+  a.adet = 2;
+  seri_olustur(*data, a);
+  EXPECT_EQ(alan("Formati"), (QStringList{"EAN 8", "EAN 8"}));
+  data->bar_bilgi.Insert();
+  EXPECT_EQ(data->bar_bilgi.FieldByName("Formati").AsString(), "EAN 8");
+  data->bar_bilgi.Cancel();
+}
+
 TEST_F(SeriOlustur, ABadStartWritesNothingAndAFailureKeepsWhatWasSaved) {
   SeriAyarlari a;
   a.baslangic = "on";
