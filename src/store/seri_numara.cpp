@@ -32,6 +32,9 @@ void cursorlari_yenile(TData& data) {
 
 QString genel_bicim(double deger) {
   if (deger == 0.0 || !std::isfinite(deger)) return QStringLiteral("0");
+  // Whole values below 10^15 have at most 15 digits: plain integers (the usual series).
+  if (std::abs(deger) < 1e15 && deger == std::trunc(deger))
+    return QString::number(static_cast<qint64>(deger));
   // 15 significant digits in scientific form give the digits and the exponent.
   const QString e = QString::number(deger, 'e', 14);  // "-1.23450000000000e+04"
   const qsizetype ep = e.indexOf(QLatin1Char('e'));
