@@ -11,6 +11,7 @@
 #include "kagit.h"
 #include "renkler.h"
 #include "store/prompter.h"
+#include "store/tablo_yukseltme.h"
 
 using birim::R;
 
@@ -69,20 +70,9 @@ QFont font_kur(const Alanlar& a, const QString& ad, const QString& boyut, const 
   return f;
 }
 
-struct SekilAdi {
-  const char* ad;
-  SekilTuru tur;
-};
-constexpr SekilAdi sekilAdlari[] = {
-    {"qrsRectangle", SekilTuru::Dikdortgen}, {"qrsCircle", SekilTuru::Daire},
-    {"qrsVertLine", SekilTuru::DikeyCizgi},  {"qrsHorLine", SekilTuru::YatayCizgi},
-    {"qrsTopAndBottom", SekilTuru::UstAlt},  {"qrsRightAndLeft", SekilTuru::SagSol},
-};
-
+// Stored shape names convert to the product's shape values, which SekilTuru follows.
 SekilTuru sekil_turu(const QString& ad) {
-  for (const SekilAdi& s : sekilAdlari)
-    if (ad == QLatin1String(s.ad)) return s.tur;
-  return SekilTuru::Dikdortgen;
+  return SekilTuru(QRShapeType_donustur(ad));
 }
 
 QImage resim_yukle(const QString& yol) {

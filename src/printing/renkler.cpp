@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "store/tablo_yukseltme.h"
+
 namespace {
 
 QColor bgr(quint32 v) {
@@ -45,17 +47,11 @@ constexpr std::array adliRenkler{
     AdliRenk{"clBtnFace", 0xF0F0F0},    AdliRenk{"clBtnText", 0x000000},
 };
 
-struct Stil {
-  const char* ad;
-  Qt::PenStyle stil;
-};
+// Pen styles by the stored pen style value (QRPenStyle_donustur); the inside-frame style draws
+// solid here.
 constexpr std::array stiller{
-    Stil{"psSolid", Qt::SolidLine},
-    Stil{"psDash", Qt::DashLine},
-    Stil{"psDot", Qt::DotLine},
-    Stil{"psDashDot", Qt::DashDotLine},
-    Stil{"psDashDotDot", Qt::DashDotDotLine},
-    Stil{"psInsideFrame", Qt::SolidLine},
+    Qt::SolidLine,      Qt::DashLine, Qt::DotLine,   Qt::DashDotLine,
+    Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine,
 };
 
 }  // namespace
@@ -82,7 +78,6 @@ std::optional<QColor> renk_adi(const QString& metin) {
 }
 
 Qt::PenStyle kalem_stili(const QString& ad) {
-  for (const Stil& s : stiller)
-    if (ad == QLatin1String(s.ad)) return s.stil;
-  return Qt::SolidLine;
+  const int deger = QRPenStyle_donustur(ad);
+  return deger >= 0 && deger < int(stiller.size()) ? stiller[size_t(deger)] : Qt::SolidLine;
 }

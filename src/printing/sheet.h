@@ -57,6 +57,7 @@ struct PictureItem {
   bool sigdir = true;  // true: fitted to the box; false: own size from the top-left, clipped
 };
 
+// In the order of the stored shape values (QRShapeType_donustur).
 enum class SekilTuru { Dikdortgen, Daire, DikeyCizgi, YatayCizgi, UstAlt, SagSol };
 
 struct ShapeItem {
