@@ -1,6 +1,5 @@
 #include "baski_islemleri.h"
 
-#include "kart_arayuzu.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -21,8 +20,9 @@ SayfaGirdisi gecerli_girdi(TData& data, bool cerceve) {
   g.simgeDizini = simge_dizini();
   g.cerceve = cerceve;
   g.olcum = sayfa_onizleme_suruyor;
-  g.kartAcik = kart_acik && etiket_karti;
-  if (g.kartAcik) g.kartBarkodGenisligi = [] { return etiket_karti->yatay_barkod_genisligi(); };
+  EtiketKarti* kart = data.kart();
+  g.kartAcik = kart != nullptr;
+  if (kart) g.kartBarkodGenisligi = [kart] { return kart->yatay_barkod_genisligi(); };
   return g;
 }
 

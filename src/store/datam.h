@@ -73,6 +73,8 @@ class TData {
   // The label card, the picture dialog and the search dialog, registered while they are open.
   // The record and design rules reach the card only while kart_acik is set as well.
   EtiketKarti* etiket_karti = nullptr;
+  // The open label card: etiket_karti while kart_acik is set, else nullptr.
+  EtiketKarti* kart() const;
   ResimDiyalogu* resim_diyalogu = nullptr;
   AramaFormu* arama_formu = nullptr;
 
@@ -133,8 +135,6 @@ class TData {
   void bar_dzyn_dtyFieldChange(Field& Sender);
 
  private:
-  // The open label card, or nullptr.
-  EtiketKarti* kart() const;
   // The single-print design of the current record becomes the current design and is selected on
   // the card.
   void tekli_dizayni_sec();

@@ -84,6 +84,17 @@ class EtiketKarti {
   virtual void yazici_tipini_sor() = 0;
   // Enables or greys the paper size group for the design's paper name "Kagit_Boyutu".
   virtual void kagit_boyutu_grubunu_ayarla(const QString& kagit_boyutu) = 0;
+
+  // What print runs ask of the card.
+  // The card's design list and the design shown in its selector.
+  virtual QStringList dizayn_listesi() = 0;
+  virtual QString gecerli_dizayn() = 0;
+  // Width in report units of the card's preview barcode, drawn horizontally.
+  virtual std::optional<int> yatay_barkod_genisligi() = 0;
+  // While a run lasts the card shows its horizontal sample barcode; afterwards it hides it and
+  // shows its third page.
+  virtual void baski_basladi() = 0;
+  virtual void baski_bitti() = 0;
 };
 
 // The picture, shape and symbol dialog. Registered while resim_diyalogu_acik is set.

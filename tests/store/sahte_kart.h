@@ -73,6 +73,12 @@ class SahteKart final : public EtiketKarti {
     kayit << QStringLiteral("kagit ") + k;
   }
 
+  QStringList dizayn_listesi() override { return listeler; }
+  QString gecerli_dizayn() override { return secici; }
+  std::optional<int> yatay_barkod_genisligi() override { return std::nullopt; }
+  void baski_basladi() override { kayit << QStringLiteral("baski basladi"); }
+  void baski_bitti() override { kayit << QStringLiteral("baski bitti"); }
+
   QStringList al() { return std::exchange(kayit, {}); }
 
  private:

@@ -3,7 +3,6 @@
 #include "i18n/mesajlar.h"
 #include "kactan_kaca_U.h"
 #include "printing/baski_islemleri.h"
-#include "printing/kart_arayuzu.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/prompter.h"
@@ -15,10 +14,10 @@ void kart_baskisi(TData& data, QWidget* sahip) {
   }
   baski_durumu.liste_modu = false;
   baski_durumu.aktifsayi = aktif_sayi(data);
-  EtiketKartiArayuzu* kart = kart_acik ? etiket_karti : nullptr;
+  EtiketKarti* kart = data.kart();
   if (kart) kart->baski_basladi();
   struct Son {
-    EtiketKartiArayuzu* kart;
+    EtiketKarti* kart;
     ~Son() {
       if (kart) kart->baski_bitti();
     }

@@ -16,7 +16,6 @@
 #include "baski_cikisi.h"
 #include "i18n/mesajlar.h"
 #include "printing/baski_islemleri.h"
-#include "printing/kart_arayuzu.h"
 #include "seri_baski_U.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
@@ -111,9 +110,9 @@ Tkactan_kaca_F::Tkactan_kaca_F(TData& data, Calisma calisma, QWidget* parent)
 Tkactan_kaca_F::~Tkactan_kaca_F() = default;
 
 void Tkactan_kaca_F::dizayn_listesini_doldur() {
-  if (kart_acik && etiket_karti) {
-    dizayn_->addItems(etiket_karti->dizayn_listesi());
-    dizayn_->setCurrentText(etiket_karti->gecerli_dizayn());
+  if (EtiketKarti* kart = data_.kart()) {
+    dizayn_->addItems(kart->dizayn_listesi());
+    dizayn_->setCurrentText(kart->gecerli_dizayn());
     return;
   }
   Dataset& liste = data_.bar_dzyn2;
