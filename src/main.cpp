@@ -1,4 +1,7 @@
 // Without arguments the windowed program starts; with arguments a command-line verb runs headless.
+#include <unistd.h>
+
+#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -12,6 +15,14 @@ int main(int argc, char** argv) {
 
   // Verbs draw text and barcodes, which needs a GUI application but no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a session (cron, ssh, CI) Qt would warn about the missing runtime folder on every
+  // run; give it the private folder it would fall back to anyway.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(getuid());
+    if (QDir().mkpath(runtime) &&
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  }
   QGuiApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
