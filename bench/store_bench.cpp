@@ -1,5 +1,6 @@
 // A cursor over a million barcode records: building the table in batches, opening it and going
-// to the last record, a prefix filter on the number, and the peak memory of the process.
+// to the last record, a prefix filter on the number, the peak memory of the process, and one
+// save through the card's cursor with the rules on (the other cursors of the table follow it).
 //
 //   store_bench [--records N] [--keep DIR]
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "store/datam.h"
@@ -93,10 +95,36 @@ int main(int argc, char** argv) {
   const double scroll = timer.nsecsElapsed() / 1e6;
   std::printf("scroll through %d records: %.0f ms\n", walked, scroll);
 
+  const double rss = peakRssKb() / 1024.0;
+
+  // The whole module open on the company, as the program runs it.
+  ds.Close();
+  data.aktif.setDatabaseName(veri_dizini());
+  data.aktif.Open();
+  if (data.aktif.IsEmpty()) {
+    data.aktif.Insert();
+    data.aktif.FieldByName(QStringLiteral("KODU")).setAsString(QStringLiteral("Veriler"));
+    data.aktif.Post();
+  }
+  data.tablolari_ac();
+  ds.Last();
+  constexpr int saves = 5;
+  double slowest = 0;
+  for (int i = 0; i < saves; ++i) {
+    timer.start();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("YAZI_METNI_2")).setAsString(QStringLiteral("Kayıt %1").arg(i));
+    ds.Post();
+    slowest = std::max(slowest, timer.nsecsElapsed() / 1e6);
+  }
+  std::printf("single save with rules, %d records: slowest of %d %.1f ms\n", ds.RecordCount(),
+              saves, slowest);
+
   const Target targets[] = {
       {"open + Last", openLast, 1000, "ms"},
       {"prefix filter", filter, 200, "ms"},
-      {"peak RSS", peakRssKb() / 1024.0, 200, "MB"},
+      {"peak RSS", rss, 200, "MB"},
+      {"save w/ rules", slowest, 50, "ms"},
   };
   bool ok = true;
   for (const Target& t : targets) {

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "errors.h"
 #include "table_file.h"
@@ -75,10 +76,12 @@ QVariant toStorage(FieldType type, const QVariant& v) {
 // Field
 
 QVariant Field::Value() const {
+  ds_->settle();
   return ds_->buf_.at(index_);
 }
 
 bool Field::IsNull() const {
+  ds_->settle();
   const QVariant& v = ds_->buf_.at(index_);
   return !v.isValid() || v.isNull();
 }
@@ -326,6 +329,7 @@ void Dataset::Close() {
   fire(BeforeClose);
   state_ = DatasetState::Inactive;
   modified_ = false;
+  stale_ = false;
   ids_.clear();
   ids_.shrink_to_fit();
   pos_ = -1;
@@ -366,6 +370,17 @@ SqlCondition Dataset::currentCondition(const SqlCondition& filter) const {
 }
 
 void Dataset::loadIds() {
+  // Cleared first: the filter predicate reads fields, which would otherwise re-enter settle().
+  const bool wasStale = std::exchange(stale_, false);
+  try {
+    loadIdsNow();
+  } catch (...) {
+    stale_ = wasStale;
+    throw;
+  }
+}
+
+void Dataset::loadIdsNow() {
   const SqlCondition cond = currentCondition(filter_);
   const bool predicate = filtered_ && OnFilterRecord;
   QString sql =
@@ -545,6 +560,7 @@ void Dataset::moveTo(int pos) {
 
 void Dataset::First() {
   requireActive("First");
+  settle();
   checkBrowseMode();
   moveTo(ids_.empty() ? -1 : 0);
   bof_ = true;
@@ -553,6 +569,7 @@ void Dataset::First() {
 
 void Dataset::Last() {
   requireActive("Last");
+  settle();
   checkBrowseMode();
   moveTo(static_cast<int>(ids_.size()) - 1);
   eof_ = true;
@@ -561,6 +578,7 @@ void Dataset::Last() {
 
 int Dataset::MoveBy(int distance) {
   requireActive("MoveBy");
+  settle();
   checkBrowseMode();
   const int count = static_cast<int>(ids_.size());
   if (count == 0) {
@@ -587,13 +605,35 @@ void Dataset::Prior() {
   MoveBy(-1);
 }
 
+bool Dataset::Eof() const {
+  settle();
+  return eof_;
+}
+
+bool Dataset::Bof() const {
+  settle();
+  return bof_;
+}
+
+bool Dataset::IsEmpty() const {
+  settle();
+  return ids_.empty();
+}
+
+int Dataset::RecordCount() const {
+  settle();
+  return static_cast<int>(ids_.size());
+}
+
 int Dataset::RecNo() const {
+  settle();
   if (state_ == DatasetState::Insert || pos_ < 0) return 0;
   return pos_ + 1;
 }
 
 void Dataset::setRecNo(int recNo) {
   requireActive("RecNo");
+  settle();
   checkBrowseMode();
   if (ids_.empty()) return;
   const int target = std::clamp(recNo - 1, 0, static_cast<int>(ids_.size()) - 1);
@@ -602,12 +642,14 @@ void Dataset::setRecNo(int recNo) {
 }
 
 qint64 Dataset::RowId() const {
+  settle();
   if (state_ == DatasetState::Insert || pos_ < 0) return 0;
   return ids_[pos_];
 }
 
 bool Dataset::GotoRowId(qint64 rowId) {
   requireActive("GotoRowId");
+  settle();
   checkBrowseMode();
   auto it = std::lower_bound(ids_.begin(), ids_.end(), rowId);
   if (it == ids_.end() || *it != rowId) return false;
@@ -619,6 +661,7 @@ bool Dataset::GotoRowId(qint64 rowId) {
 bool Dataset::Locate(const QString& fieldName, const QVariant& value, bool caseBlind,
                      bool partial) {
   requireActive("Locate");
+  settle();
   const FieldDef* f = table_->field(fieldName);
   if (!f) fail(QStringLiteral("Field '%1' not found").arg(fieldName));
   checkBrowseMode();
@@ -710,6 +753,7 @@ QVariant Dataset::storageValue(int index) const {
 
 void Dataset::Insert() {
   requireActive("Insert");
+  settle();
   checkBrowseMode();
   fire(BeforeInsert);
   fire(BeforeScroll);
@@ -732,6 +776,7 @@ void Dataset::Insert() {
 void Dataset::Edit() {
   requireActive("Edit");
   if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) return;
+  settle();
   if (ids_.empty()) return Insert();
   fire(BeforeEdit);
   loadCurrent(true);  // another cursor may have changed the record
@@ -824,6 +869,7 @@ void Dataset::Cancel() {
 
 void Dataset::Delete() {
   requireActive("Delete");
+  settle();
   if (state_ == DatasetState::Insert) return Cancel();
   if (ids_.empty()) fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
   fire(BeforeDelete);
@@ -851,6 +897,20 @@ void Dataset::Delete() {
 void Dataset::Refresh() {
   requireActive("Refresh");
   checkBrowseMode();
+  if (observers_.empty() && !AfterScroll && details_.empty()) {
+    stale_ = true;
+    return;
+  }
+  reread();
+  notify(Change::Opened);
+  fire(AfterScroll);
+}
+
+void Dataset::settle() const {
+  if (stale_) const_cast<Dataset*>(this)->reread();
+}
+
+void Dataset::reread() {
   const qint64 current = pos_ >= 0 ? ids_[pos_] : 0;
   loadIds();
   if (ids_.empty()) {
@@ -863,8 +923,6 @@ void Dataset::Refresh() {
   eof_ = bof_ = ids_.empty();
   loadCurrent();
   syncDetails();
-  notify(Change::Opened);
-  fire(AfterScroll);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -909,6 +967,7 @@ void Dataset::setFiltered(bool on) {
 
 QVariant Dataset::ValueAt(int index, int fieldIndex) {
   if (!Active() || fieldIndex < 0 || fieldIndex >= static_cast<int>(fields_.size())) return {};
+  settle();
   if (index == pos_ && state_ != DatasetState::Insert) return buf_[fieldIndex];
   if (index < 0 || index >= static_cast<int>(ids_.size())) return {};
   const qint64 id = ids_[index];

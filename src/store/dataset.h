@@ -7,6 +7,14 @@
 // share its connection: a record changed through another cursor shows its new values when it is
 // reached again (Edit always re-reads); records added or deleted elsewhere show after Refresh.
 //
+// Refresh of a cursor nobody watches is deferred: with no observer, no AfterScroll hook and no
+// detail cursors, Refresh only marks the cursor stale, and the first use that needs its records
+// (navigation, RecordCount/IsEmpty/Eof/Bof/RecNo/RowId, field reads, Edit/Insert/Delete, Locate,
+// ValueAt) re-reads them then, keeping the position by row id exactly as an immediate Refresh
+// would at that moment. The rules refresh every other cursor of a table after each save; on a
+// large table re-reading them all would cost more than the save. A deferred re-read tells no one
+// (there was no one to tell when Refresh ran); OnFilterRecord runs at the re-read.
+//
 // States: Inactive (closed), Browse, Edit, Insert. Editing works on the current record in place:
 //   ds.Edit();  ds.FieldByName("ADI").setAsString("...");  ds.Post();
 // Field setters outside Edit/Insert throw DatabaseError "<ds>: Dataset not in edit or insert mode".
@@ -143,10 +151,10 @@ class Dataset {
   void Next();
   void Prior();
   int MoveBy(int distance);  // returns how far it moved
-  bool Eof() const { return eof_; }
-  bool Bof() const { return bof_; }
-  bool IsEmpty() const { return ids_.empty(); }
-  int RecordCount() const { return static_cast<int>(ids_.size()); }
+  bool Eof() const;
+  bool Bof() const;
+  bool IsEmpty() const;
+  int RecordCount() const;
   int RecNo() const;         // 1-based; 0 when empty or inserting
   void setRecNo(int recNo);  // moves like MoveBy
 
@@ -171,8 +179,11 @@ class Dataset {
   void Cancel();
   void Delete();
   // Re-reads the row ids and the current record (changes made through other cursors show up),
-  // keeping the position on the same record when it still passes.
+  // keeping the position on the same record when it still passes (else on the next one). Deferred
+  // to the next use when nothing watches the cursor (see the top of this file).
   void Refresh();
+  // True while a deferred Refresh has not run yet.
+  bool RefreshPending() const { return stale_; }
   // Each post is already on disk; kept so rules read like the product's flush calls.
   void FlushBuffers() {}
 
@@ -246,6 +257,9 @@ class Dataset {
     if (h) h(*this);
   }
   void loadIds();
+  void loadIdsNow();
+  void settle() const;  // runs a deferred Refresh; logically const
+  void reread();
   void loadCurrent(bool fresh = false);
   void clearBuffer();
   void readRow(QSqlQuery& q, int firstColumn, std::vector<QVariant>& into);
@@ -274,6 +288,7 @@ class Dataset {
   std::unordered_map<qint64, std::vector<QVariant>> cache_;  // read-ahead, valid for one generation
   quint64 cacheGeneration_ = 0;
   int lastPos_ = -1;
+  bool stale_ = false;                                     // a Refresh is owed (see settle)
   QHash<QString, std::shared_ptr<QSqlQuery>> statements_;  // prepared writes
   DatasetState state_ = DatasetState::Inactive;
   std::vector<qint64> ids_;
