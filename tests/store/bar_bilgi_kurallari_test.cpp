@@ -170,6 +170,47 @@ TEST_F(BarBilgiKurallari, SearchFilterAppliesOnlyWithTheDialogAndItsFilterOn) {
   data->arama_formu = nullptr;
 }
 
+// The cursors a save refreshes read the new rows when next used; the search grid, watching its
+// cursor, hears of the save at once and its filter still applies.
+TEST_F(BarBilgiKurallari, SavesReachTheOtherCursorsWatchedOrNot) {
+  SahteArama arama;
+  arama.metin = "ankara";
+  data->arama_formu = &arama;
+  arama_formu_acik = arama_suzgeci_acik = true;
+  Dataset& a = data->bar_bilgi_arama;
+  a.setFiltered(true);
+  int opened = 0;
+  {
+    auto grid = a.subscribe([&](Dataset&, const Dataset::Notice& n) {
+      if (n.change == Dataset::Change::Opened) ++opened;
+    });
+    for (const char* s : {"Ankara", "İzmir", "ANKARA"}) {
+      data->bar_bilgi.Insert();
+      f("YAZI_METNI_5").setAsString(QString::fromUtf8(s));
+      data->bar_bilgi.Post();
+    }
+    EXPECT_EQ(opened, 3);
+    EXPECT_FALSE(a.RefreshPending());
+    EXPECT_EQ(a.RecordCount(), 2);
+  }
+  EXPECT_TRUE(data->bar_bilgi2.RefreshPending()) << "nothing shows it: it waits";
+  EXPECT_EQ(data->bar_bilgi2.RecordCount(), 3);
+
+  // Unwatched now: the save only marks it, and the filter applies when it catches up.
+  data->bar_bilgi.Insert();
+  f("YAZI_METNI_5").setAsString("ankara merkez");
+  data->bar_bilgi.Post();
+  EXPECT_TRUE(a.RefreshPending());
+  EXPECT_EQ(a.RecordCount(), 3);
+  a.Last();
+  EXPECT_EQ(a.FieldByName("YAZI_METNI_5").AsString(), "ankara merkez");
+  toplu_silme_suruyor = true;  // no question
+  data->bar_bilgi.Delete();
+  EXPECT_EQ(a.RecordCount(), 2) << "a deletion reaches it too";
+  EXPECT_EQ(a.FieldByName("YAZI_METNI_5").AsString(), "ANKARA");
+  data->arama_formu = nullptr;
+}
+
 // --- with the label card open
 
 TEST_F(BarBilgiKurallari, CardInsertTakesTheDefaultNumberAndRedrawsThePage) {

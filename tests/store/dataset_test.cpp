@@ -1,5 +1,6 @@
 // Cursor mechanics: states, the order of events, navigation, field values and refresh.
 #include <QStringList>
+#include <functional>
 
 #include "store/errors.h"
 #include "store_fixture.h"
@@ -240,6 +241,126 @@ TEST_F(DatasetTest, CursorsOnOneFileSeeEachOtherAfterRefresh) {
   b.Refresh();
   EXPECT_EQ(b.FieldByName("Grubu").AsString(), "C");
   EXPECT_EQ(b.FieldByName("Numarasi").AsString(), "1b") << "posting writes only changed fields";
+}
+
+// A refresh of a cursor nothing watches waits for the cursor's next use; every use that needs the
+// records catches it up, as if Refresh had run just then.
+TEST_F(DatasetTest, DeferredRefreshCatchesUpOnFirstUse) {
+  openCompany();
+  Dataset& a = data->bar_bilgi;
+  Dataset& b = data->bar_bilgi2;
+  a.AfterPost = b.AfterPost = a.AfterDelete = b.AfterDelete = a.BeforeDelete = nullptr;
+  addBarcodes(a, {"1", "2", "3"});
+  b.Refresh();
+  ASSERT_TRUE(b.Locate("Numarasi", "2"));
+  const qint64 two = b.RowId();
+
+  struct Use {
+    const char* what;
+    std::function<void(Dataset&)> use;
+    bool staysOnTwo;
+  };
+  const Use uses[] = {
+      {"RecordCount", [](Dataset& d) { (void)d.RecordCount(); }, true},
+      {"IsEmpty", [](Dataset& d) { (void)d.IsEmpty(); }, true},
+      {"Eof", [](Dataset& d) { (void)d.Eof(); }, true},
+      {"Bof", [](Dataset& d) { (void)d.Bof(); }, true},
+      {"RecNo", [](Dataset& d) { (void)d.RecNo(); }, true},
+      {"RowId", [](Dataset& d) { (void)d.RowId(); }, true},
+      {"field read", [](Dataset& d) { (void)d.FieldByName("Numarasi").AsString(); }, true},
+      {"IsNull", [](Dataset& d) { (void)d.FieldByName("Grubu").IsNull(); }, true},
+      {"ValueAt", [](Dataset& d) { (void)d.ValueAt(0, "Numarasi"); }, true},
+      {"Edit",
+       [](Dataset& d) {
+         d.Edit();
+         d.Cancel();
+       },
+       true},
+      {"Next", [](Dataset& d) { d.Next(); }, false},
+      {"Last", [](Dataset& d) { d.Last(); }, false},
+      {"Locate", [](Dataset& d) { d.Locate("Numarasi", "1"); }, false},
+  };
+  int added = 0;
+  for (const Use& u : uses) {
+    ASSERT_TRUE(b.GotoRowId(two)) << u.what;
+    addBarcodes(a, {QStringLiteral("n%1").arg(++added)});
+    b.Refresh();
+    EXPECT_TRUE(b.RefreshPending()) << u.what;
+    u.use(b);
+    EXPECT_FALSE(b.RefreshPending()) << u.what;
+    EXPECT_EQ(b.RecordCount(), 3 + added) << u.what << ": sees the record added elsewhere";
+    if (u.staysOnTwo) {
+      EXPECT_EQ(b.RowId(), two) << u.what;
+      EXPECT_EQ(b.FieldByName("Numarasi").AsString(), "2") << u.what;
+      EXPECT_EQ(b.RecNo(), 2) << u.what;
+    }
+  }
+  EXPECT_EQ(walk(b).mid(0, 4), (QStringList{"1", "2", "3", "n1"}));
+
+  // Deletions elsewhere: the position moves on to the next record, as an immediate refresh does.
+  ASSERT_TRUE(b.GotoRowId(two));
+  ASSERT_TRUE(a.Locate("Numarasi", "2"));
+  a.Delete();
+  ASSERT_TRUE(a.Locate("Numarasi", "1"));
+  a.Delete();
+  b.Refresh();
+  EXPECT_EQ(b.FieldByName("Numarasi").AsString(), "3");
+  EXPECT_EQ(b.RecNo(), 1);
+  EXPECT_EQ(b.RecordCount(), 1 + added);
+  EXPECT_FALSE(b.Locate("Numarasi", "2"));
+
+  // Refreshing again while stale, then deleting through the stale cursor, removes the record the
+  // caught-up cursor stands on.
+  b.Last();
+  a.Last();
+  a.Delete();
+  b.Refresh();
+  b.Refresh();
+  b.Delete();
+  EXPECT_EQ(b.RecordCount(), added - 1);
+  a.Refresh();
+  EXPECT_EQ(walk(a), walk(b));
+
+  // A refresh that is never used costs nothing and closing drops it.
+  b.Refresh();
+  b.Close();
+  EXPECT_FALSE(b.RefreshPending());
+  b.Open();
+  EXPECT_EQ(b.RecordCount(), added - 1);
+}
+
+// Grids and AfterScroll rules learn of a refresh when it happens, so a watched cursor refreshes
+// at once and tells them.
+TEST_F(DatasetTest, WatchedCursorsRefreshAtOnce) {
+  openCompany();
+  Dataset& a = data->bar_bilgi;
+  Dataset& b = data->bar_bilgi2;
+  a.AfterPost = b.AfterPost = nullptr;
+  addBarcodes(a, {"1"});
+  {
+    int opened = 0;
+    auto sub = b.subscribe([&](Dataset&, const Dataset::Notice& n) {
+      if (n.change == Dataset::Change::Opened) ++opened;
+    });
+    b.Refresh();
+    EXPECT_FALSE(b.RefreshPending());
+    EXPECT_EQ(opened, 1);
+  }
+  addBarcodes(a, {"2"});
+  int scrolled = 0;
+  b.AfterScroll = [&](Dataset& d) {
+    ++scrolled;
+    EXPECT_EQ(d.RecordCount(), 2) << "the hook sees the re-read rows";
+  };
+  b.Refresh();
+  EXPECT_FALSE(b.RefreshPending());
+  EXPECT_EQ(scrolled, 1);
+  b.AfterScroll = nullptr;
+
+  // A detail follows its master's refresh: the master of a link never waits.
+  Dataset& m = data->bar_dzyn;
+  m.Refresh();
+  EXPECT_FALSE(m.RefreshPending());
 }
 
 TEST_F(DatasetTest, BatchGroupsPostsAndKeepsThemAfterAFailure) {
