@@ -9,17 +9,8 @@
 
 namespace {
 
-class BarBilgiKurallari : public StoreFixture {
+class BarBilgiKurallari : public RulesFixture {
  protected:
-  void SetUp() override {
-    bayraklari_sifirla();
-    StoreFixture::SetUp();
-    openCompany();
-  }
-  void TearDown() override {
-    StoreFixture::TearDown();
-    bayraklari_sifirla();
-  }
   Field& f(const char* name) { return data->bar_bilgi.FieldByName(name); }
   void varsayilanlar(const QString& format, const QString& numara) {
     Dataset& g = data->g_ayar;

@@ -9,17 +9,8 @@
 
 namespace {
 
-class BarDzynKurallari : public StoreFixture {
+class BarDzynKurallari : public RulesFixture {
  protected:
-  void SetUp() override {
-    bayraklari_sifirla();
-    StoreFixture::SetUp();
-    openCompany();
-  }
-  void TearDown() override {
-    StoreFixture::TearDown();
-    bayraklari_sifirla();
-  }
   Field& d(const QString& name) { return data->bar_dzyn.FieldByName(name); }
   Field& dty(const QString& name) { return data->bar_dzyn_dty.FieldByName(name); }
 };

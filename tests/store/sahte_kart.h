@@ -8,6 +8,7 @@
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/form_arayuzleri.h"
+#include "store_fixture.h"
 
 class SahteKart final : public EtiketKarti {
  public:
@@ -92,3 +93,18 @@ inline void bayraklari_sifirla() {
   resim_diyalogu_acik = arama_formu_acik = arama_suzgeci_acik = acilis_suruyor = false;
   yazici_tipi.clear();
 }
+
+// The open company "Veriler" with the process-wide flags cleared around each test, for the
+// record and design rules.
+class RulesFixture : public StoreFixture {
+ protected:
+  void SetUp() override {
+    bayraklari_sifirla();
+    StoreFixture::SetUp();
+    openCompany();
+  }
+  void TearDown() override {
+    StoreFixture::TearDown();
+    bayraklari_sifirla();
+  }
+};

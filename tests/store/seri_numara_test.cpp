@@ -60,17 +60,8 @@ TEST(SeriNumara, NumbersOfTheSeries) {
 
 namespace {
 
-class SeriOlustur : public StoreFixture {
+class SeriOlustur : public RulesFixture {
  protected:
-  void SetUp() override {
-    bayraklari_sifirla();
-    StoreFixture::SetUp();
-    openCompany();
-  }
-  void TearDown() override {
-    StoreFixture::TearDown();
-    bayraklari_sifirla();
-  }
   QStringList alan(const char* ad) {
     QStringList l;
     Dataset& ds = data->bar_bilgi;
