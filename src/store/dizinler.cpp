@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "errors.h"
@@ -46,7 +47,9 @@ void copyMissing(const QString& resourceDir, const QString& target) {
   while (it.hasNext()) {
     const QString source = it.next();
     const QString dest = target + QLatin1Char('/') + it.fileName();
-    if (!QFileInfo::exists(dest)) QFile::copy(source, dest);
+    if (!QFileInfo::exists(dest) && !QFile::copy(source, dest))
+      throw DatabaseError(
+          QStringLiteral("Cannot write file %1").arg(QDir::toNativeSeparators(dest)));
     QFile::setPermissions(
         dest, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   }
@@ -112,7 +115,11 @@ void layOutProgramFolder(const QString& root) {
               base.filePath(QStringLiteral("Images/symbols")));
   const QString lang = base.filePath(QStringLiteral("Help/Lang/TUR.xml"));
   if (!QFileInfo::exists(lang)) {
-    QFile f(lang);
-    if (f.open(QIODevice::WriteOnly)) f.write(yerlesik_dil_dosyasi());
+    // Saved whole or not at all: a half-written file would exist and never be written again.
+    QSaveFile f(lang);
+    const QByteArray text = yerlesik_dil_dosyasi();
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+      throw DatabaseError(QStringLiteral("Cannot write file %1: %2")
+                              .arg(QDir::toNativeSeparators(lang), f.errorString()));
   }
 }

@@ -33,5 +33,6 @@ QString isyeri_klasoru(const QString& kodu);
 
 // What an installer would ship, made on first start: the folders above, empty shared tables in
 // DATA, empty company tables in DATA/freedb, the symbol pictures and the built-in language file.
-// Existing files are never overwritten. Throws DatabaseError when a table cannot be made.
+// Existing files are never overwritten. Throws DatabaseError when a folder, a table or a file
+// cannot be made.
 void layOutProgramFolder(const QString& root);

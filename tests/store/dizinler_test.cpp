@@ -5,7 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "store/errors.h"
 
 namespace {
 
@@ -59,4 +63,27 @@ TEST(Dizinler, FoldersBelowTheProgramFolder) {
         Case{isyeri_klasoru("Veriler"), "/opt/kartelon/DATA/Veriler"}})
     EXPECT_EQ(c.path, QString::fromLatin1(c.expected));
   setProgramDizini({});
+}
+
+// A file the layout cannot write is reported, not left missing for a later step to trip over.
+TEST(Dizinler, LayoutReportsAFileItCannotWrite) {
+  QTemporaryDir clean;
+  layOutProgramFolder(clean.path());
+  const QStringList symbols =
+      QDir(clean.filePath("Images/symbols")).entryList(QDir::Files, QDir::Name);
+  ASSERT_FALSE(symbols.isEmpty());
+  for (const QString& file :
+       {QStringLiteral("Help/Lang/TUR.xml"), QStringLiteral("Images/symbols/") + symbols.first()}) {
+    QTemporaryDir root;
+    const QString path = root.filePath(file);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    // A link to nowhere: the file does not exist, and nothing can be written through it.
+    ASSERT_TRUE(QFile::link(root.filePath("no/such/folder/x"), path));
+    try {
+      layOutProgramFolder(root.path());
+      ADD_FAILURE() << qPrintable(file) << ": layout claimed success";
+    } catch (const DatabaseError& e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QFileInfo(path).fileName())) << e.what();
+    }
+  }
 }
