@@ -119,12 +119,17 @@ void TableFile::run(QSqlQuery& query, const QString& label) {
 }
 
 void TableFile::beginBatch(int every) {
-  if (batchDepth_++ > 0) return;
-  batchEvery_ = every > 0 ? every : 1;
-  pending_ = 0;
+  if (batchDepth_ > 0) {
+    ++batchDepth_;
+    return;
+  }
+  // Counted only once the transaction is open: a batch that failed to start has no end.
   if (!db_.transaction())
     throw DatabaseError(
         QStringLiteral("%1: %2").arg(QFileInfo(path_).fileName(), errorText(db_.lastError())));
+  batchDepth_ = 1;
+  batchEvery_ = every > 0 ? every : 1;
+  pending_ = 0;
 }
 
 void TableFile::endBatch() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "store/errors.h"
+#include "store/table_file.h"
 #include "store_fixture.h"
 
 namespace {
@@ -378,6 +379,22 @@ TEST_F(DatasetTest, BatchGroupsPostsAndKeepsThemAfterAFailure) {
   ds.Close();
   ds.Open();
   EXPECT_EQ(ds.RecordCount(), 10);
+}
+
+// A batch that fails to start must not leave the file thinking it is inside one: later posts
+// would then commit a transaction nobody opened and fail.
+TEST_F(DatasetTest, ABatchThatCannotStartLeavesLaterPostsWorking) {
+  Dataset& ds = openAlone(data->bar_bilgi);
+  const auto file =
+      TableFile::open(QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB"), "bar_bilgi");
+  file->exec("BEGIN");  // a transaction already open makes the batch's own fail
+  EXPECT_THROW(Batch(ds, 1), DatabaseError);
+  file->exec("COMMIT");
+  EXPECT_FALSE(file->inBatch());
+  addBarcodes(ds, {"1"});
+  ds.Close();
+  ds.Open();
+  EXPECT_EQ(ds.RecordCount(), 1);
 }
 
 TEST_F(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
