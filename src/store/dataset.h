@@ -312,7 +312,8 @@ class Dataset {
 
 // Groups the posts and deletes of one table file into transactions of `every` writes. The
 // destructor commits what is pending, also while an exception unwinds, so every write that
-// returned is kept; a crash loses at most the writes of the open batch.
+// returned is kept; a crash loses at most the writes of the open batch. A final commit that fails
+// (the file locked by another program) rolls the open batch back, so later posts save normally.
 class Batch {
  public:
   explicit Batch(Dataset& ds, int every = 1000);

@@ -134,9 +134,12 @@ void TableFile::beginBatch(int every) {
 
 void TableFile::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-  if (!db_.commit())
-    throw DatabaseError(
-        QStringLiteral("%1: %2").arg(QFileInfo(path_).fileName(), errorText(db_.lastError())));
+  if (db_.commit()) return;
+  const QString why = errorText(db_.lastError());
+  // A failed commit leaves the transaction open; every later post would run inside it, report
+  // success and be lost when the file closes.
+  db_.rollback();
+  throw DatabaseError(QStringLiteral("%1: %2").arg(QFileInfo(path_).fileName(), why));
 }
 
 void TableFile::wrote() {

@@ -1,4 +1,6 @@
 // Cursor mechanics: states, the order of events, navigation, field values and refresh.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 
@@ -395,6 +397,36 @@ TEST_F(DatasetTest, ABatchThatCannotStartLeavesLaterPostsWorking) {
   ds.Close();
   ds.Open();
   EXPECT_EQ(ds.RecordCount(), 1);
+}
+
+// When a batch's last commit fails (another program holds a read lock on the file), the posts
+// that follow are still saved, not left inside a transaction that closing the file drops.
+TEST_F(DatasetTest, PostsAfterAFailedBatchCommitAreKept) {
+  Dataset& ds = openAlone(data->bar_bilgi);
+  const QString path = QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB");
+  auto count = [&] {
+    QSqlDatabase raw = QSqlDatabase::database("reader");
+    QSqlQuery q(raw);
+    EXPECT_TRUE(q.exec("SELECT count(*) FROM barbilgi"));
+    return q.next() ? q.value(0).toInt() : -1;
+  };
+  {
+    QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "reader");
+    raw.setDatabaseName(path);
+    ASSERT_TRUE(raw.open());
+    {
+      Batch batch(ds, 100);
+      addBarcodes(ds, {"1"});
+      QSqlQuery(raw).exec("BEGIN");
+      EXPECT_EQ(count(), 0);  // the reader now holds its lock until it commits
+    }
+    QSqlQuery(raw).exec("COMMIT");
+    addBarcodes(ds, {"2"});
+    ds.Close();
+    EXPECT_EQ(count(), 1);
+    raw.close();
+  }
+  QSqlDatabase::removeDatabase("reader");
 }
 
 TEST_F(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
