@@ -1034,10 +1034,17 @@ Batch::Batch(Dataset& ds, int every) {
   file_->beginBatch(every);
 }
 
+void Batch::commit() {
+  if (ended_) return;
+  ended_ = true;
+  file_->endBatch();
+}
+
 Batch::~Batch() {
+  if (ended_) return;
   try {
     file_->endBatch();
   } catch (...) {
-    // Nothing sensible to do while unwinding; the next write reports the file's state.
+    // Nothing sensible to do while unwinding; callers that must know call commit().
   }
 }

@@ -310,10 +310,12 @@ class Dataset {
   int nextObserver_ = 0;
 };
 
-// Groups the posts and deletes of one table file into transactions of `every` writes. The
-// destructor commits what is pending, also while an exception unwinds, so every write that
-// returned is kept; a crash loses at most the writes of the open batch. A final commit that fails
-// (the file locked by another program) rolls the open batch back, so later posts save normally.
+// Groups the posts and deletes of one table file into transactions of `every` writes. A crash
+// loses at most the writes of the open batch. A final commit that fails (the file locked by
+// another program) rolls the open batch back, so later posts save normally.
+// Call commit() when the work is done: it throws when the last group could not be saved. The
+// destructor commits what is still pending, also while an exception unwinds, but can only drop a
+// failure of that commit.
 class Batch {
  public:
   explicit Batch(Dataset& ds, int every = 1000);
@@ -321,6 +323,10 @@ class Batch {
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
 
+  // Commits the open group and ends the batch; DatabaseError when the commit fails.
+  void commit();
+
  private:
   std::shared_ptr<TableFile> file_;
+  bool ended_ = false;
 };

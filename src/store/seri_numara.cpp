@@ -127,6 +127,7 @@ int seri_olustur(TData& data, const SeriAyarlari& a,
       ++eklenen;
       if (ilerleme) ilerleme(eklenen, a.adet);
     }
+    ekleyici.bitir();  // a last group that cannot be saved is an error, not a success
   };
 
   try {

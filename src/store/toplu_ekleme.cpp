@@ -19,6 +19,11 @@ TopluEkleyici::TopluEkleyici(Dataset& ds, const QStringList& alanlar, int every)
   grup_ = std::make_unique<Batch>(ds, every);
 }
 
+void TopluEkleyici::bitir() {
+  sorgu_.finish();
+  grup_->commit();
+}
+
 TopluEkleyici::~TopluEkleyici() {
   sorgu_.finish();
   grup_.reset();  // commits what is pending

@@ -25,6 +25,9 @@ class TopluEkleyici {
   // One record, its values in the order of the fields; an invalid or empty value leaves the field
   // empty, texts longer than their field are cut to it.
   void ekle(const std::vector<QVariant>& degerler);
+  // Saves what is pending; DatabaseError when the last group could not be committed. Without it
+  // the destructor still commits, but cannot report a failure.
+  void bitir();
 
  private:
   QString etiket_;

@@ -1,6 +1,9 @@
 // Numbered series: the number format, padding and the generation into the catalogue.
 #include "store/seri_numara.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "sahte_kart.h"
 #include "store/errors.h"
 #include "store_fixture.h"
@@ -157,3 +160,32 @@ TEST_F(SeriOlustur, ABadStartWritesNothingAndAFailureKeepsWhatWasSaved) {
   disk.Open();
   EXPECT_EQ(disk.RecordCount(), 5);
 }
+
+namespace {
+
+// Another program reading the catalogue holds its lock until it commits, so the series' last
+// commit cannot happen: that must be an error, not a count of records that were never saved.
+TEST_F(SeriOlustur, ACommitThatCannotHappenIsAnErrorNotASuccess) {
+  const QString path = QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB");
+  {
+    QSqlDatabase okuyucu = QSqlDatabase::addDatabase("QSQLITE", "okuyucu");
+    okuyucu.setDatabaseName(path);
+    ASSERT_TRUE(okuyucu.open());
+    QSqlQuery kilit(okuyucu);
+    ASSERT_TRUE(kilit.exec("BEGIN"));
+    ASSERT_TRUE(kilit.exec("SELECT count(*) FROM barbilgi") && kilit.next());
+
+    SeriAyarlari a;
+    a.adet = 5;
+    EXPECT_THROW(seri_olustur(*data, a), DatabaseError);
+
+    kilit.exec("COMMIT");
+    kilit.finish();
+    okuyucu.close();
+  }
+  QSqlDatabase::removeDatabase("okuyucu");
+  data->bar_bilgi.Refresh();
+  EXPECT_TRUE(alan("Numarasi").isEmpty()) << "nothing was saved, and nothing claimed it was";
+}
+
+}  // namespace
