@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <array>
 #include <utility>
@@ -77,4 +78,11 @@ QString KutuPrompter::saveFile(const QString& caption, const QString& folder,
 
 QString KutuPrompter::chooseFolder(const QString& caption, const QString& folder) {
   return QFileDialog::getExistingDirectory(parent(), caption, folder);
+}
+
+QString KutuPrompter::input(const QString& caption, const QString& label, const QString& value) {
+  bool tamam = false;
+  const QString metin =
+      QInputDialog::getText(parent(), caption, gosterim(label), QLineEdit::Normal, value, &tamam);
+  return tamam ? metin : QString();
 }
