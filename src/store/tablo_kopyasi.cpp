@@ -103,7 +103,9 @@ bool sqlite_dosyasi_mi(const QString& yol) {
 
 void tabloyu_kopyala(const QString& kaynak, const QString& hedef, bool kaynak_salt_okunur) {
   if (!QFileInfo(kaynak).isFile()) hata(kaynak, QStringLiteral("file not found"));
-  QString secenek = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(bekleme_ms);
+  // No busy handler: its sleeps grow to 100 ms and keep missing the short moments between the
+  // transactions of a program that writes without pause; the loop below asks far more often.
+  QString secenek = QStringLiteral("QSQLITE_BUSY_TIMEOUT=0");
   if (kaynak_salt_okunur) secenek += QStringLiteral(";QSQLITE_OPEN_READONLY");
   Baglanti okunan(kaynak, secenek);
   if (!okunan.ac()) hata(kaynak, okunan.hata());
@@ -137,7 +139,7 @@ void tabloyu_kopyala(const QString& kaynak, const QString& hedef, bool kaynak_sa
       if (kod == SQLITE_DONE) break;
       const bool mesgul = (kod & 0xff) == SQLITE_BUSY || (kod & 0xff) == SQLITE_LOCKED;
       if (!mesgul || son.hasExpired()) break;
-      QThread::msleep(20);
+      QThread::usleep(500);
     }
     sqlite3_backup_finish(yedek);
     if (kod != SQLITE_DONE) {
