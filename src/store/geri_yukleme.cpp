@@ -305,13 +305,19 @@ GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek) {
     for (const QString& kodu : rapor.isyerleri) diske_yaz(yeni.filePath(kodu));
     diske_yaz(yeni.path());
     gunluk_yaz(calisma, gunluk);
-  } catch (const DatabaseError&) {
+  } catch (const DatabaseError& e) {
     // Not yet done: nothing of the data folder was touched.
     QDir(calisma.path()).removeRecursively();
-    throw;
+    throw DatabaseError(e.message() + QStringLiteral("; nothing was changed"));
   }
   if (istek.adim) istek.adim(GeriYuklemeAdimi::Onaylandi, toplam, toplam);
-  tamamla(istek.veri_dizini, gunluk, istek.adim);
+  try {
+    tamamla(istek.veri_dizini, gunluk, istek.adim);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(e.message() +
+                        QStringLiteral("; the restore is recorded and is completed when the "
+                                       "program starts next"));
+  }
   if (QFileInfo(gunluk.ayrilan).isDir()) rapor.ayrilan_klasor = gunluk.ayrilan;
   return rapor;
 }

@@ -68,8 +68,9 @@ struct YedekIcerigi {
 std::optional<YedekIcerigi> yedek_icerigi(const QString& klasor);
 
 // Restores with every table of the data module closed. Throws GeriYuklemeReddi (nothing touched)
-// for a backup that fails its checks, DatabaseError for a copy that fails before the restore
-// counted as done (nothing touched either).
+// for a backup that fails its checks; DatabaseError for a copy that fails before the restore
+// counted as done (nothing touched either, "; nothing was changed") or for a step after it (the
+// next start completes it, "; the restore is recorded ...").
 GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek);
 
 // The same around a running data module: its tables are closed first and, when any was open,

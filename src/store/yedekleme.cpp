@@ -217,8 +217,8 @@ YedekSonucu yedek_al(TData& d, const QString& kaynak, const QString& hedef,
       hedef_klasoru.filePath(QStringLiteral(".") + ad + QStringLiteral(".yedekleniyor-XXXXXX")));
   if (!calisma.isValid()) {
     bos_klasoru_kaldir();
-    sonuc.hata = yazma_hatasi_nedeni(hedef, calisma.errorString()) + QStringLiteral("\r") +
-                 QDir::toNativeSeparators(hedef);
+    sonuc.hata = QDir::toNativeSeparators(hedef) + QStringLiteral(": ") +
+                 yazma_hatasi_nedeni(hedef, calisma.errorString());
     hata_goster(sonuc.hata);
     return sonuc;
   }
@@ -246,7 +246,9 @@ YedekSonucu yedek_al(TData& d, const QString& kaynak, const QString& hedef,
   } catch (const DatabaseError& e) {
     calisma.remove();
     bos_klasoru_kaldir();
+    // The working folder is an inner detail: name the file as the backup would have it.
     sonuc.hata = e.message();
+    sonuc.hata.replace(QDir::toNativeSeparators(calisma.path()), QDir::toNativeSeparators(son));
     hata_goster(sonuc.hata);
     return sonuc;
   }
