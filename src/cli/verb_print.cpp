@@ -139,7 +139,7 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
     g.detay = alan_okuyucu(data.bar_dzyn_dty);
     g.simgeDizini = simge_dizini();
     g.cerceve = s.frames;
-    DatasetKaynagi kaynak(kayitlar, /*bosBir=*/true);
+    TabloKaynagi kaynak(kayitlar, /*bosBir=*/true);
     const EtiketSablonu sablon(g, kaynak);
 
     std::unique_ptr<SayfaHedefi> hedef;

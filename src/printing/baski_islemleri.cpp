@@ -29,7 +29,7 @@ SayfaGirdisi gecerli_girdi(TData& data, bool cerceve) {
 Sheet gecerli_sayfa(TData& data, bool cerceve, BaskiDurumu& d) {
   const SayfaGirdisi g = gecerli_girdi(data, cerceve);
   if (d.liste_modu) {
-    DatasetKaynagi kaynak(data.bar_bilgi);
+    TabloKaynagi kaynak(data.bar_bilgi);
     return etiket_sayfasi_kur(g, kaynak, d);
   }
   TekKayit kaynak(alan_okuyucu(data.bar_bilgi));
