@@ -10,8 +10,8 @@
 #include "i18n/mesajlar.h"
 #include "kagit.h"
 #include "renkler.h"
+#include "sekil_adlari.h"
 #include "store/prompter.h"
-#include "store/tablo_yukseltme.h"
 
 using birim::R;
 
@@ -68,11 +68,6 @@ QFont font_kur(const Alanlar& a, const QString& ad, const QString& boyut, const 
   f.setUnderline(a.mantik(alti));
   f.setStrikeOut(a.mantik(ustu));
   return f;
-}
-
-// Stored shape names convert to the product's shape values, which SekilTuru follows.
-SekilTuru sekil_turu(const QString& ad) {
-  return SekilTuru(QRShapeType_donustur(ad));
 }
 
 QImage resim_yukle(const QString& yol) {
