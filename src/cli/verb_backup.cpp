@@ -93,7 +93,7 @@ int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err) {
     return 0;
   }
   try {
-    setProgramDizini(s.root);
+    program_dizinini_ata(s.root);
     if (!QFileInfo(veri_dizini()).isDir())
       return hata(err,
                   mesaj(2438) + QStringLiteral(": ") + QDir::toNativeSeparators(veri_dizini()));

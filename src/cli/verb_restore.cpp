@@ -73,7 +73,7 @@ int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     // Also finishes a restore that was cut off; a new computer gets its folders first.
     layOutProgramFolder(s.root);
-    setProgramDizini(s.root);
+    program_dizinini_ata(s.root);
     const QString yedek = QFileInfo(s.yedek).absoluteFilePath();
     const GeriYuklemeRaporu r =
         geri_yukle(GeriYuklemeIstegi{yedek, veri_dizini(), yedek_klasoru(), s.isyeri, {}});

@@ -43,7 +43,7 @@ QStringList numaralar(const QString& root) {
     for (Dataset& ds = data.bar_bilgi; !ds.Eof(); ds.Next())
       l << ds.FieldByName("Numarasi").AsString();
   }
-  setProgramDizini({});
+  program_dizinini_ata({});
   return l;
 }
 

@@ -81,9 +81,10 @@ QString MessageBoxPrompter::chooseFolder(const QString& caption, const QString& 
   return QFileDialog::getExistingDirectory(parent(), caption, folder);
 }
 
-QString KutuPrompter::input(const QString& caption, const QString& label, const QString& value) {
-  bool tamam = false;
-  const QString metin =
-      QInputDialog::getText(parent(), caption, gosterim(label), QLineEdit::Normal, value, &tamam);
-  return tamam ? metin : QString();
+QString MessageBoxPrompter::input(const QString& caption, const QString& label,
+                                  const QString& value) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent(), caption, displayText(label), QLineEdit::Normal, value, &ok);
+  return ok ? text : QString();
 }
