@@ -15,17 +15,18 @@ inline bool onizleme_kilidi = false;      // no geometry refresh during a drag o
 inline bool sayfa_onizleme_suruyor =
     false;                             // page preview being built or cleared: report only measures
 inline bool numara_yaziliyor = false;  // barcode number being typed in the label card
-inline bool resim_diyalogu_acik = false;  // graphic object dialog open
-inline bool isyeri_formu_acik = false;    // company record form open
-inline bool sifre_ayar_acik = false;      // password settings form open
-inline bool sifre_dogru = false;          // opening password answered correctly
-inline bool cevap_dogru = false;          // recovery answer given correctly
-inline bool arama_formu_acik = false;     // search dialog open
-inline bool arama_suzgeci_acik = false;   // search filter in force
-inline bool aramada_secildi = false;      // a record was chosen in the search dialog
-inline bool dizayn_secildi = false;       // a design was chosen in the design search
-inline QString yazici_tipi;               // printer type answer: "BP-1X1", "A4-3X8" or empty
-inline QString tarih_saat_metni;          // composed date/time text of object 21
+inline bool resim_diyalogu_acik = false;    // graphic object dialog open
+inline bool isyeri_formu_acik = false;      // company record form open
+inline bool sifre_ayar_acik = false;        // password settings form open
+inline bool sifre_dogru = false;            // opening password answered correctly
+inline bool cevap_dogru = false;            // recovery answer given correctly
+inline bool arama_formu_acik = false;       // search dialog open
+inline bool arama_suzgeci_acik = false;     // search filter in force
+inline bool aramada_secildi = false;        // a record was chosen in the search dialog
+inline bool dizayn_secildi = false;         // a design was chosen in the design search
+inline QString yazici_tipi;                 // printer type answer: "BP-1X1", "A4-3X8" or empty
+inline QString tarih_saat_metni;            // composed date/time text of object 21
+inline bool veriler_geri_yuklendi = false;  // the restore window put a backup back
 
 // Print-run state: written by the print runs and the barcode list, read by the sheet builder.
 struct BaskiDurumu {

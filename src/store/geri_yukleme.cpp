@@ -267,6 +267,10 @@ std::optional<YedekIcerigi> yedek_icerigi(const QString& klasor) {
   return i;
 }
 
+bool geri_yukleme_oncesi_mi(const QString& klasor) {
+  return QFileInfo(klasor).fileName().startsWith(ayrilan_oneki);
+}
+
 GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek) {
   yarim_kalan_geri_yuklemeyi_tamamla(istek.veri_dizini);
   const QDir yedek(istek.yedek);
@@ -333,7 +337,13 @@ GeriYuklemeRaporu geri_yukle(TData& d, const GeriYuklemeIstegi& istek) {
     if (acikti) d.tablolari_ac();
     throw;
   }
-  if (acikti) d.tablolari_ac();
+  if (acikti) {
+    try {
+      d.tablolari_ac();
+    } catch (const DatabaseError& e) {
+      rapor.yeniden_acma_hatasi = e.message();
+    }
+  }
   return rapor;
 }
 

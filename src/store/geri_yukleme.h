@@ -49,6 +49,7 @@ struct GeriYuklemeRaporu {
   bool ortak_tablolar = false;  // the shared tables were restored
   QStringList isyerleri;        // the company folders restored
   QString ayrilan_klasor;       // the previous files (empty when there were none)
+  QString yeniden_acma_hatasi;  // the data module's tables did not open again afterwards
 };
 
 // A backup that cannot be restored; `sorunlar` names each file and what is wrong with it.
@@ -66,6 +67,8 @@ struct YedekIcerigi {
   bool sadece_gun = false;
 };
 std::optional<YedekIcerigi> yedek_icerigi(const QString& klasor);
+// Whether a folder is one a restore kept the previous data in.
+bool geri_yukleme_oncesi_mi(const QString& klasor);
 
 // Restores with every table of the data module closed. Throws GeriYuklemeReddi (nothing touched)
 // for a backup that fails its checks; DatabaseError for a copy that fails before the restore
@@ -74,7 +77,8 @@ std::optional<YedekIcerigi> yedek_icerigi(const QString& klasor);
 GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek);
 
 // The same around a running data module: its tables are closed first and, when any was open,
-// opened again afterwards (the active company is then the restored one).
+// opened again afterwards (the active company is then the restored one). When they do not open
+// again the restore stands and the report says why.
 GeriYuklemeRaporu geri_yukle(TData& d, const GeriYuklemeIstegi& istek);
 
 // Finishes or throws away a restore that was cut off. Call before any table is opened.

@@ -313,6 +313,21 @@ void disk_doluluk_uyarisi(TData& d) {
   }
 }
 
+QString yedek_dizini(TData& d) {
+  const QString alan = QStringLiteral("YEDEKLENECEKDIZIN");
+  if (d.g_ayar.Active())
+    return d.g_ayar.IsEmpty() ? QString() : d.g_ayar.FieldByName(alan).AsString();
+  QString klasor;
+  try {
+    d.g_ayar.setDatabaseName(veri_dizini());
+    d.g_ayar.Open();
+    if (!d.g_ayar.IsEmpty()) klasor = d.g_ayar.FieldByName(alan).AsString();
+  } catch (const std::exception&) {
+  }
+  d.g_ayar.Close();
+  return klasor;
+}
+
 std::array<std::vector<SeyreltmeOnerisi>, 3> yedek_seyreltme_listeleri(const QDate& bugun) {
   struct Aralik {
     int ilk, son;  // days before today

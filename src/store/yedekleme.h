@@ -69,6 +69,11 @@ YedekSonucu otomatik_yedekle(TData& d);
 // Warns when the disk of the data folder or of "YEDEKLENECEKDIZIN" is more than 95 per cent full.
 void disk_doluluk_uyarisi(TData& d);
 
+// "YEDEKLENECEKDIZIN". With the settings closed (the tables could not be opened) it is read from
+// the data folder with every other table closed, and the settings are closed again. Empty when it
+// cannot be read.
+QString yedek_dizini(TData& d);
+
 // The clean-up advice: backup names with a mark saying whether to keep them.
 struct SeyreltmeOnerisi {
   QString ad;  // eight-digit backup name

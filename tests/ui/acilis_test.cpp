@@ -309,6 +309,30 @@ TEST(Acilis, OtherOpenErrorsGoToTroubleshooting) {
   for (Dataset* ds : k.d->datasets()) EXPECT_FALSE(ds->Active()) << ds->Name().toStdString();
 }
 
+TEST(Acilis, RestoreFromTroubleshootingRunsTheStartUpAgain) {
+  ScriptedPrompter sp;
+  Kurulum k;
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  k.d->tablolari_kapat();
+  const QString saglam = k.tmp.filePath("saglam.DB");
+  ASSERT_TRUE(QFile::copy(k.sirket("barbilgi.DB"), saglam));
+  QFile f(k.sirket("barbilgi.DB"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  // The troubleshooting window's restore puts a sound table back.
+  k.hata_cozumu_geri_yukler = [&] {
+    QFile::remove(k.sirket("barbilgi.DB"));
+    return QFile::copy(saglam, k.sirket("barbilgi.DB"));
+  };
+  k.kart = 0;
+  EXPECT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  EXPECT_EQ(k.cozum.size(), 2);  // shown once
+  EXPECT_TRUE(k.d->bar_bilgi.Active());
+  EXPECT_FALSE(acilis_suruyor);
+  EXPECT_EQ(k.kart, 1);  // the sequence ran to its end: the empty catalogue opens the card
+}
+
 TEST(Acilis, LanguageCodeFromTheStoredNumber) {
   ScriptedPrompter sp;
   Kurulum k;

@@ -24,6 +24,8 @@ struct Ortam {
   int kapatildi = 0, tablolar = 0;
   QStringList baslatilan;
   QString yedek;
+  int geri_yukleme = 0;
+  bool geri_yukler = false;
   HataCozumuOrtami ortam() {
     return {tmp.path(),
             [this] { ++tablolar; },
@@ -33,7 +35,11 @@ struct Ortam {
               baslatilan << p;
               return true;
             },
-            nullptr};
+            nullptr,
+            [this](QWidget*) {
+              ++geri_yukleme;
+              return geri_yukler;
+            }};
   }
 };
 
@@ -70,13 +76,33 @@ TEST(HataCozumu, MissingRepairProgramKeepsTheProgramRunning) {
 TEST(HataCozumu, FoundProgramClosesTablesStartsItAndEndsTheProgram) {
   ScriptedPrompter sp;
   Ortam o;
-  dosya_yap(o.tmp.path() + "/Geri_Yukle.exe");
+  dosya_yap(o.tmp.path() + "/Help/VERI_KURTAR.exe");
   Thata_cozumu_F f(o.ortam());
-  f.geri_yukle_dugmesi->click();
+  f.veri_kurtar_dugmesi->click();
   EXPECT_TRUE(sp.shown.empty());
   EXPECT_EQ(o.tablolar, 1);
-  EXPECT_EQ(o.baslatilan, QStringList{o.tmp.path() + "/Geri_Yukle.exe"});
+  EXPECT_EQ(o.baslatilan, QStringList{o.tmp.path() + "/Help/VERI_KURTAR.exe"});
   EXPECT_EQ(o.kapatildi, 1);
+}
+
+TEST(HataCozumu, RestoreButtonOpensTheRestoreWindowAndClosesWhenItRestored) {
+  ScriptedPrompter sp;
+  Ortam o;
+  // An old external restore program beside the program is no longer started.
+  dosya_yap(o.tmp.path() + "/Help/Geri_Yukle.exe");
+  Thata_cozumu_F f(o.ortam());
+  f.show();
+  f.geri_yukle_dugmesi->click();
+  EXPECT_EQ(o.geri_yukleme, 1);
+  EXPECT_FALSE(f.geri_yuklendi());
+  EXPECT_TRUE(f.isVisible());  // nothing restored: the window stays
+
+  o.geri_yukler = true;
+  f.geri_yukle_dugmesi->click();
+  EXPECT_TRUE(f.geri_yuklendi());
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_TRUE(o.baslatilan.isEmpty());
+  EXPECT_EQ(o.kapatildi, 0);  // the program goes on with the restored data
 }
 
 TEST(HataCozumu, ErrorLabelAndHelpPanels) {

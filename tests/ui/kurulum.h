@@ -20,6 +20,8 @@ struct Kurulum {
   QStringList cozum;  // troubleshooting window: message then class
   QString dil;
   std::function<void()> secim_eylemi;
+  // What the troubleshooting window does; true: it restored a backup.
+  std::function<bool()> hata_cozumu_geri_yukler;
 
   Kurulum() {
     layOutProgramFolder(tmp.path());
@@ -37,7 +39,10 @@ struct Kurulum {
       ++secim;
       if (secim_eylemi) secim_eylemi();
     };
-    w.hata_cozumu = [this](const QString& m, const QString& s) { cozum << m << s; };
+    w.hata_cozumu = [this](const QString& m, const QString& s) {
+      cozum << m << s;
+      return hata_cozumu_geri_yukler && hata_cozumu_geri_yukler();
+    };
     w.dil_dugmesi = [this](const QString& k) { dil = k; };
     w.menu_kilit = [this] { ++kilit; };
     w.barkod_karti = [this] { ++kart; };

@@ -93,18 +93,20 @@ bool klasor_var(const QString& klasor) {
   return false;
 }
 
-// Step 9. Returns false when the sequence must stop.
-bool tablolari_yukselterek_ac(TData& d, const AcilisPencereleri& p) {
+enum class AcmaSonucu { Acildi, Durdu, GeriYuklendi };
+
+// Step 9.
+AcmaSonucu tablolari_yukselterek_ac(TData& d, const AcilisPencereleri& p) {
   for (int sayac = 1;; ++sayac) {
     try {
       p.tablolari_ac ? p.tablolari_ac() : d.tablolari_ac();
-      return true;
+      return AcmaSonucu::Acildi;
     } catch (const DatabaseError& e) {
       const int adim = yukseltme_adimi(e.message());
       if (adim == 0) {
         d.tablolari_kapat();
-        if (p.hata_cozumu) p.hata_cozumu(e.message(), hata_sinifi(e));
-        return false;
+        const bool geri_yuklendi = p.hata_cozumu && p.hata_cozumu(e.message(), hata_sinifi(e));
+        return geri_yuklendi ? AcmaSonucu::GeriYuklendi : AcmaSonucu::Durdu;
       }
       if (e.message().compare(QStringLiteral("g_ayar: Field 'DEFAULT_BAR_FORMAT' not found"),
                               Qt::CaseInsensitive) == 0)
@@ -112,7 +114,7 @@ bool tablolari_yukselterek_ac(TData& d, const AcilisPencereleri& p) {
       yukseltme_adimini_calistir(d, adim, p.programi_kapat);
       if (sayac >= acma_denemesi_sayisi) {
         prompter().error(QStringLiteral("Hata"), hata_kodu_6367);
-        return true;  // the sequence goes on with the tables closed
+        return AcmaSonucu::Acildi;  // the sequence goes on with the tables closed
       }
     }
   }
@@ -163,7 +165,14 @@ AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
   if (!klasor_var(veri_dizini())) return AcilisSonucu::Durdu;
   if (!klasor_var(d.aktif_isyeri_klasoru())) return AcilisSonucu::Durdu;
 
-  if (!tablolari_yukselterek_ac(d, p)) return AcilisSonucu::Durdu;
+  switch (tablolari_yukselterek_ac(d, p)) {
+    case AcmaSonucu::Acildi:
+      break;
+    case AcmaSonucu::Durdu:
+      return AcilisSonucu::Durdu;
+    case AcmaSonucu::GeriYuklendi:
+      return FormShow(d, p);  // other data: every step again, from the companies on
+  }
 
   // The language file itself is loaded later; the code decides which one.
   const bool ayar_acik = d.g_ayar.Active() && !d.g_ayar.IsEmpty();

@@ -12,8 +12,9 @@ class TData;
 struct AcilisPencereleri {
   std::function<void()> baslik;         // sets the main window's caption
   std::function<void()> isyeri_secimi;  // company selection, modal
-  // Troubleshooting window, modal, with the error's message and class.
-  std::function<void(const QString& mesaj, const QString& sinif)> hata_cozumu;
+  // Troubleshooting window, modal, with the error's message and class. True when the user
+  // restored a backup from it: the start-up then runs again from the beginning.
+  std::function<bool(const QString& mesaj, const QString& sinif)> hata_cozumu;
   std::function<void(const QString& dil_kodu)> dil_dugmesi;  // the language button's picture
   std::function<void()> menu_kilit;
   std::function<void()> barkod_karti;    // the label card (nothing until it exists)

@@ -12,25 +12,12 @@
 #include "isyeri_U.h"
 #include "pencere_kayitlari.h"
 #include "secim_U.h"
+#include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
+#include "store/yedekleme.h"
 
 namespace {
-
-// The general settings' backup folder, read with every other table closed.
-QString yedek_dizinini_oku(TData& d) {
-  QString klasor;
-  try {
-    d.g_ayar.Close();
-    d.g_ayar.setDatabaseName(veri_dizini());
-    d.g_ayar.Open();
-    if (!d.g_ayar.IsEmpty())
-      klasor = d.g_ayar.FieldByName(QStringLiteral("YEDEKLENECEKDIZIN")).AsString();
-  } catch (const std::exception&) {
-  }
-  d.g_ayar.Close();
-  return klasor;
-}
 
 // The main window closes once control is back in the event loop.
 std::function<void()> kapatici(QWidget& ana) {
@@ -45,13 +32,19 @@ AcilisPencereleri pencereler(Tbar_menu_F& ana, TData& d) {
     HataCozumuOrtami o;
     o.program_dizini = program_dizini();
     o.tablolari_kapat = [&d] { d.tablolari_kapat(); };
-    o.yedek_dizini_oku = [&d] { return yedek_dizinini_oku(d); };
+    o.yedek_dizini_oku = [&d] { return yedek_dizini(d); };
     o.ana_pencereyi_kapat = kapatici(ana);
     o.baslat = [](const QString& program) { return QProcess::startDetached(program, {}); };
     o.hakkinda = [](QWidget* s) { pencere_ac(Pencere::program_hakkinda, s); };
+    o.geri_yukle = [](QWidget* s) {
+      veriler_geri_yuklendi = false;
+      pencere_ac(Pencere::geri_yukle, s);
+      return veriler_geri_yuklendi;
+    };
     Thata_cozumu_F f(o, &ana);
     f.hatayi_goster(mesaj, sinif);
     f.exec();
+    return f.geri_yuklendi();
   };
   p.dil_dugmesi = [&ana](const QString& kod) { ana.dil_dugmesini_ayarla(kod); };
   p.menu_kilit = [&ana] { ana.menu_kilit(); };
@@ -80,7 +73,11 @@ void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
     FormActivate(d, p, QDateTime::currentDateTime());
   };
   ana.FormActivate = [&d, p, acilis_bitti](Tbar_menu_F&) {
-    if (*acilis_bitti) FormActivate(d, p, QDateTime::currentDateTime());
+    if (!*acilis_bitti) return;
+    FormActivate(d, p, QDateTime::currentDateTime());
+    // A restore from a dialog may have brought another active company.
+    if (p.isyeri_adi && d.aktif.Active() && !d.aktif.IsEmpty())
+      p.isyeri_adi(d.aktif.FieldByName(QStringLiteral("ADI")).AsString());
   };
   ana.acilista_sifre_aktif = [&d] {
     return d.g_ayar.Active() && !d.g_ayar.IsEmpty() &&

@@ -182,8 +182,7 @@ Thata_cozumu_F::Thata_cozumu_F(HataCozumuOrtami ortam, QWidget* sahip)
 
   connect(veri_kurtar_dugmesi, &QPushButton::clicked, this,
           [this] { dis_programi_calistir(veri_kurtar_programi); });
-  connect(geri_yukle_dugmesi, &QPushButton::clicked, this,
-          [this] { dis_programi_calistir(geri_yukle_programi); });
+  connect(geri_yukle_dugmesi, &QPushButton::clicked, this, &Thata_cozumu_F::GeriYukleClick);
   connect(yedeklerim_nerede_dugmesi, &QPushButton::clicked, this,
           &Thata_cozumu_F::yedeklerim_nerede);
   connect(yedek_nereye_dugmesi, &QPushButton::clicked, this,
@@ -218,6 +217,13 @@ void Thata_cozumu_F::dis_programi_calistir(const QString& ad) {
   }
   accept();
   if (ortam_.ana_pencereyi_kapat) ortam_.ana_pencereyi_kapat();
+}
+
+void Thata_cozumu_F::GeriYukleClick() {
+  // The tables are closed already: the start-up could not open them.
+  if (!ortam_.geri_yukle || !ortam_.geri_yukle(this)) return;
+  geri_yuklendi_ = true;
+  accept();
 }
 
 void Thata_cozumu_F::yedeklerim_nerede() {

@@ -1,7 +1,7 @@
 #pragma once
 // The troubleshooting window: shown when the tables cannot be opened at start-up for a reason
-// other than an old table file. It starts the repair and restore programs and explains where the
-// backups are and how to put one back.
+// other than an old table file. It starts the repair program, opens the restore window and
+// explains where the backups are and how to put one back.
 
 #include <QDate>
 #include <QDialog>
@@ -22,11 +22,12 @@ struct HataCozumuOrtami {
   // Starts a program directly, without a shell.
   std::function<bool(const QString& program)> baslat;
   std::function<void(QWidget* sahip)> hakkinda;
+  // The restore window; true when it put a backup back.
+  std::function<bool(QWidget* sahip)> geri_yukle;
 };
 
-// The external repair and restore programs.
+// The external repair program. Restoring is built in (the restore window).
 inline const QString veri_kurtar_programi = QStringLiteral("VERI_KURTAR.exe");
-inline const QString geri_yukle_programi = QStringLiteral("Geri_Yukle.exe");
 
 // Where an external program is: the "Help" folder of the program folder first, then the program
 // folder; off Windows the name without ".exe" is accepted too. Empty when not found.
@@ -61,11 +62,16 @@ class Thata_cozumu_F final : public QDialog {
   QPlainTextEdit* yardim_metni;
   QPushButton* tamam_dugmesi;
 
+  // Whether the restore window put a backup back: the start-up then runs again.
+  bool geri_yuklendi() const { return geri_yuklendi_; }
+
   // Handlers (public so that they can be driven directly).
   void dis_programi_calistir(const QString& ad);
+  void GeriYukleClick();
   void yedeklerim_nerede();
   void yardimi_goster(const QStringList& satirlar);
 
  private:
   HataCozumuOrtami ortam_;
+  bool geri_yuklendi_ = false;
 };

@@ -13,6 +13,7 @@ enum class Pencere {
   bar_arama,         // barcode search
   y_ayar,            // backup settings
   oto_ydk,           // automatic backup
+  geri_yukle,        // restore from a backup (sets veriler_geri_yuklendi when it restored)
   s_ayar,            // password settings (behind the password prompt when it is active)
   sifre,             // password prompt (user control)
   oturum,            // close or open the session
