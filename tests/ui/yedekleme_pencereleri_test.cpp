@@ -22,6 +22,7 @@
 #include "ui/backup/geri_yukle_U.h"
 #include "ui/backup/oto_ydk_U.h"
 #include "ui/backup/y_ayar_U.h"
+#include "ui/app/pencere_kayitlari.h"
 #include "ui/backup/yedek_sil_U.h"
 #include "ui/widgets/bound_controls.h"
 
@@ -306,4 +307,26 @@ TEST_F(YedeklemePencereleri, RestoreWindowRefusesADamagedBackup) {
   EXPECT_TRUE(sp.last().text.contains("bardzyn.DB")) << sp.last().text.toStdString();
   EXPECT_EQ(k.d->bar_bilgi.RecordCount(), 2);
   EXPECT_FALSE(w.geri_yuklendi());
+}
+
+TEST_F(YedeklemePencereleri, SettingsFollowARestoreMadeFromThem) {
+  ASSERT_TRUE(yedekle(*k.d, veri_dizini(), hedef).tamam());
+  const QString baska = k.tmp.filePath("baska");
+  ayar("YEDEKLENECEKDIZIN", baska);
+  ayar("YEDEKLEMEARALIGI", 30);
+  pencere_kaydet(Pencere::geri_yukle, [&](QWidget*) {
+    geri_yukle(*k.d, GeriYuklemeIstegi{bugunku(), veri_dizini(), yedek_klasoru(), {}, {}});
+  });
+  Ty_ayar_F f(*k.d);
+  EXPECT_EQ(f.YEDEKLENECEKDIZIN->text(), baska);
+  f.geri_yukle_dugmesi->click();
+  // The settings record was closed, replaced and opened again under the dialog.
+  EXPECT_EQ(f.YEDEKLENECEKDIZIN->text(), hedef);
+  EXPECT_TRUE(f.YEDEKLEMEARALIGI->button(1)->isChecked());
+  EXPECT_EQ(f.SONYEDEKTARIHI->text(), "");  // the backup holds the record as it was before it
+  f.YEDEKLEMEARALIGI->button(3)->click();
+  f.cikis_dugmesi->click();
+  EXPECT_EQ(alan("YEDEKLEMEARALIGI").AsInteger(), 30);
+  EXPECT_EQ(alan("YEDEKLENECEKDIZIN").AsString(), hedef);
+  pencere_kaydet(Pencere::geri_yukle, {});
 }
