@@ -6,9 +6,7 @@
 #include "barcode/errors.h"
 #include "barcode/renderer.h"
 
-namespace {
-
-TFTBarcodeOrientation yon(BarkodYonu y) {
+TFTBarcodeOrientation barkod_yonu(BarkodYonu y) {
   switch (y) {
     case BarkodYonu::D90:
       return bo90Degrees;
@@ -22,7 +20,7 @@ TFTBarcodeOrientation yon(BarkodYonu y) {
   return boNormal;
 }
 
-TAlignment hiza(Hizalama h) {
+TAlignment barkod_hizasi(Hizalama h) {
   switch (h) {
     case Hizalama::Orta:
       return taCenter;
@@ -33,6 +31,8 @@ TAlignment hiza(Hizalama h) {
   }
   return taLeftJustify;
 }
+
+namespace {
 
 // One renderer serves every barcode of a thread's sheets: selecting a symbology by the same name
 // keeps its instance, so a run of one symbology never re-creates it.
@@ -62,8 +62,8 @@ void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
   if (!sec(r, b.symbology)) return;  // a format the kit does not know prints no barcode
   r.BeginUpdate();
   r.SetCaption(b.caption);
-  r.SetOrientation(yon(b.yon));
-  r.SetAlignment(hiza(b.hizalama));
+  r.SetOrientation(barkod_yonu(b.yon));
+  r.SetAlignment(barkod_hizasi(b.hizalama));
   r.Margins().SetLeft(b.solMargin);
   r.Margins().SetTop(b.ustMargin);
   r.Margins().SetRight(b.sagMargin);

@@ -10,6 +10,7 @@
 #include "i18n/mesajlar.h"
 #include "kagit.h"
 #include "renkler.h"
+#include "store/bayraklar.h"
 #include "store/prompter.h"
 #include "store/tablo_yukseltme.h"
 
@@ -123,8 +124,10 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   if (const auto v = dz.sayi("Sayfa_Kenar_Bosluk_Ust")) sayfa_.ustKenarMm = *v;
 
   barkod_sablonu_kur(kayit);
-  if (g_.olcum) return;
 
+  // The paper is described in the measuring build too, so the page preview measures the page
+  // as it prints (a landscape or custom page is not measured as A4 portrait); a device takes it
+  // only when the sheet is drawn (sayfa_kur).
   const QString kagit = dz.metin("Kagit_Boyutu");
   if (!kagit.isEmpty()) {
     const KagitSecimi k = kagit_sec(kagit, dz.sayi0("KAGIT_ENI"), dz.sayi0("KAGIT_BOYU"));
@@ -134,6 +137,7 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   sayfa_.kaynak = kagit_kaynagi_sec(dz.metin("Kagit_Cikis_Birimi"));
   sayfa_.yon = dz.metin("KAGIT_YONU").toUpper() == QLatin1String("YATAY") ? SayfaYonu::Yatay
                                                                           : SayfaYonu::Dikey;
+  if (g_.olcum) return;
 
   // Barcode look.
   hizalamaNo_ = R(dz.sayi0("NUMBER1"));
@@ -233,7 +237,7 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
     tarih_ = std::move(m);
   }
 
-  if (barkodGorunur_ && barkodKontrolu_) sigma_kontrolu();
+  if (barkodGorunur_ && barkodKontrolu_ && !g_.onizleme) sigma_kontrolu();
 }
 
 int EtiketSablonu::etiket_sayisi_sayfada() const {
@@ -249,7 +253,7 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
   if (const auto b = dz.sayi("BAR_BOYU")) barBoyu_ = R(*b);
 
   const QString format = kayit.alan(QStringLiteral("Formati")).toString();
-  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
+  const QString numara = barkod_numarasi(kayit);
   const QByteArray metin = barkod_metni(barkod_metni_hazirla(format, numara));
   const QString aci = dz.metin("BARKOD_ACI").trimmed();
   const int bar = barBoyu_.value_or(50);
@@ -323,11 +327,17 @@ void EtiketSablonu::sigma_kontrolu() const {
   }
 }
 
+QString EtiketSablonu::barkod_numarasi(const KayitKaynagi& kayit) const {
+  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
+  return numara.isEmpty() && g_.onizleme ? QStringLiteral("0") : numara;
+}
+
 QString EtiketSablonu::tarih_saat_metni() const {
   const QDateTime simdi = g_.saat ? g_.saat() : QDateTime::currentDateTime();
   QString t;
   if (tarihVar_) t = simdi.date().toString(QStringLiteral("dd.MM.yyyy"));
   if (saatVar_) t += QLatin1Char(' ') + simdi.time().toString(QStringLiteral("HH:mm:ss"));
+  ::tarih_saat_metni = t;  // the text settings dialog shows it
   return t;
 }
 
@@ -351,39 +361,46 @@ Sheet EtiketSablonu::sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const {
 
 void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const {
   const EtiketKosesi k = etiket_kosesi(duzen_, i);
-
   if (g_.cerceve) s.items.emplace_back(FrameItem{etiket_cercevesi(duzen_, k)});
+  for (EtiketNesnesi& n : etiket_nesneleri(k, kayit)) s.items.push_back(std::move(n.item));
+}
 
-  auto resimKoy = [&](const QImage& r, double sol, double ust, QSize boyut, bool sigdir) {
+std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k,
+                                                           const KayitKaynagi& kayit) const {
+  std::vector<EtiketNesnesi> out;
+  out.reserve(metinler_.size() + resimler_.size() + sekiller_.size() + 5);
+
+  auto resimKoy = [&](int slot, const QImage& r, double sol, double ust, QSize boyut, bool sigdir) {
     const YerlesikKutu y = nesne_yerlestir(duzen_, k, sol, ust, boyut.width(), boyut.height());
-    s.items.emplace_back(PictureItem{y.rect, r, sigdir});
+    out.push_back({slot, PictureItem{y.rect, r, sigdir}});
   };
   auto sekilKoy = [&](const Sekil& sk) {
     const YerlesikKutu y =
         nesne_yerlestir(duzen_, k, sk.sol, sk.ust, sk.boyut.width(), sk.boyut.height());
-    s.items.emplace_back(ShapeItem{y.rect, sk.tur, sk.cizgi, sk.kalinlik, sk.renk});
+    out.push_back({sk.slot, ShapeItem{y.rect, sk.tur, sk.cizgi, sk.kalinlik, sk.renk}});
   };
 
-  // Graphics lie under the barcode and the texts, in slot order.
+  // Graphics lie under the barcode and the texts: the design's pictures, the record's picture,
+  // the design's shapes and symbols, the record's shape and symbol.
   for (const Resim& r : resimler_)
-    if (r.slot <= 33) resimKoy(r.resim, r.sol, r.ust, r.boyut, r.sigdir);
-  for (const Sekil& sk : sekiller_) sekilKoy(sk);
-  for (const Resim& r : resimler_)
-    if (r.slot >= 36) resimKoy(r.resim, r.sol, r.ust, r.boyut, r.sigdir);
+    if (r.slot <= 33) resimKoy(r.slot, r.resim, r.sol, r.ust, r.boyut, r.sigdir);
   if (ozel38_.acik) {
     const QImage r = resim_yukle(kayit.alan(QStringLiteral("Resim_Yolu_38")).toString());
-    if (!r.isNull()) resimKoy(r, ozel38_.sol, ozel38_.ust, ozel38_.boyut, ozel38_.sigdir);
+    if (!r.isNull()) resimKoy(38, r, ozel38_.sol, ozel38_.ust, ozel38_.boyut, ozel38_.sigdir);
   }
+  for (const Sekil& sk : sekiller_) sekilKoy(sk);
+  for (const Resim& r : resimler_)
+    if (r.slot >= 36) resimKoy(r.slot, r.resim, r.sol, r.ust, r.boyut, r.sigdir);
   if (ozel39_.acik && !kayit.alan(QStringLiteral("SHAPE_39")).toString().isEmpty())
     sekilKoy(sekil39_);
   if (ozel40_.acik) {
     const QImage r = resim_yukle(
         simge_yolu(g_.simgeDizini, kayit.alan(QStringLiteral("SEMBOL_ADI_40")).toString()));
-    if (!r.isNull()) resimKoy(r, ozel40_.sol, ozel40_.ust, ozel40_.boyut, ozel40_.sigdir);
+    if (!r.isNull()) resimKoy(40, r, ozel40_.sol, ozel40_.ust, ozel40_.boyut, ozel40_.sigdir);
   }
 
   // Barcode.
-  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
+  const QString numara = barkod_numarasi(kayit);
   if (barkodGorunur_ && !numara.isEmpty() && !barkodBoyutu_.isEmpty()) {
     BarcodeItem b;
     b.symbology = kayit.alan(QStringLiteral("Formati")).toString();
@@ -404,7 +421,7 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
     const BarkodKutusu kutu = barkod_kutusu(duzen_, k, barkodSol_, barkodUst_, hizalamaNo_, boyut);
     b.rect = kutu.rect;
     b.hizalama = kutu.hizalama;
-    s.items.emplace_back(std::move(b));
+    out.push_back({0, std::move(b)});
   }
 
   // Texts.
@@ -414,12 +431,13 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
         metin_kutusu(duzen_, k, m.sol, m.ust, dogal, m.kural, m.genislik, m.slot == 21);
     const bool sigar =
         dogal.width() <= kutu.rect.width() && (kutu.uzar || dogal.height() <= kutu.rect.height());
-    s.items.emplace_back(
-        TextItem{kutu.rect, metin, m.font, m.renk, m.hiza, kutu.kaydir, kutu.uzar, sigar});
+    out.push_back({m.slot, TextItem{kutu.rect, metin, m.font, m.renk, m.hiza, kutu.kaydir,
+                                    kutu.uzar, sigar}});
   };
   for (const Metin& m : metinler_)
     metinKoy(m, m.tanim + kayit.alan(QStringLiteral("YAZI_METNI_%1").arg(m.slot)).toString());
   if (tarih_) metinKoy(*tarih_, tarih_->tanim + tarih_saat_metni());
+  return out;
 }
 
 Sheet etiket_sayfasi_kur(const SayfaGirdisi& g, KayitKaynagi& kayit, BaskiDurumu& d) {
