@@ -29,6 +29,12 @@ struct SayfaGirdisi {
   std::function<QDateTime()> saat = [] { return QDateTime::currentDateTime(); };
 };
 
+// Labels across and down of a design's sheet, each at least 1.
+int etiket_sayisi_yatayda(const AlanOku& dizayn);
+int etiket_sayisi_dikeyde(const AlanOku& dizayn);
+// Positions on one sheet of the design: across x down.
+int etiket_sayisi_sayfada(const AlanOku& dizayn);
+
 // One object of a label with its slot: 1-10 texts, 21 date and time, 31-40 pictures, shapes and
 // symbols, 0 the barcode. The label preview shows (and the user moves) them one by one.
 struct EtiketNesnesi {
@@ -46,7 +52,6 @@ class EtiketSablonu {
   const SheetPage& sayfa() const { return sayfa_; }
   const SayfaDuzeni& duzen() const { return duzen_; }
   int etiket_sayisi_sayfada() const;                     // across x down
-  int dikeyde() const { return dikeyde_; }               // labels down, at least 1
   QSize barkod_boyutu() const { return barkodBoyutu_; }  // template, report units
   BarkodYonu barkod_yonu() const { return barkodYonu_; }
 
@@ -125,10 +130,6 @@ class EtiketSablonu {
   std::optional<Metin> tarih_;   // 21
   bool tarihVar_ = false, saatVar_ = false, tarihTanim_ = false;
 };
-
-// The text given to a barcode: EAN 13 its first 12 characters ("123456789012" when shorter),
-// EAN 8 its first 7 ("1234567" when shorter), any other symbology the whole number.
-QString barkod_metni_hazirla(const QString& format, const QString& numara);
 
 // One sheet: the template from the design and the current record, then the labels.
 Sheet etiket_sayfasi_kur(const SayfaGirdisi& g, KayitKaynagi& kayit, BaskiDurumu& d);

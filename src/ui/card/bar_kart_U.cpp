@@ -379,7 +379,8 @@ void Tbar_kart_F::sayfa_onizlemesini_ciz() {
   const QRect barkod = FTQRBarcode_Onizleme->geometry();
   const QRect rapor(birim::R(barkod.x() * 96 / p), birim::R(barkod.y() * 96 / p),
                     birim::R(barkod.width() * 96 / p), birim::R(barkod.height() * 96 / p));
-  panel.goster(minyatur_barkodlar(olcum.duzen(), olcum.dikeyde(), rapor, olcek, panel.size()),
+  panel.goster(minyatur_barkodlar(olcum.duzen(), etiket_sayisi_dikeyde(g.dizayn), rapor, olcek,
+                                  panel.size()),
                FTQRBarcode_Onizleme->grab().toImage());
 }
 
