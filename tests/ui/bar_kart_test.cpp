@@ -23,6 +23,7 @@
 #include "printing/kagit.h"
 #include "scripted_prompter.h"
 #include "store/dizinler.h"
+#include "ui/app/pencere_kayitlari.h"
 #include "ui/card/bar_kart_U.h"
 #include "ui/card/etiket_onizleme.h"
 #include "ui/card/onizleme_alani.h"
@@ -631,4 +632,46 @@ TEST_F(BarKart, HelpPagesOpenWhenTheyExist) {
   f.close();
   kart->Button_yazici_yardim->click();
   EXPECT_EQ(acilan, QStringList{sayfa});
+}
+
+TEST_F(BarKart, ObjectButtonsOpenTheirDialogsThroughTheRegistryWithTheSlot) {
+  dizayn("Raf");
+  kayit("111");
+  QList<QPair<int, int>> acilan_pencereler;  // dialog kind, slot
+  for (NesnePenceresi p :
+       {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay, NesnePenceresi::bar_sys})
+    nesne_penceresi_kaydet(p, [&, p](QWidget*, int slot) {
+      acilan_pencereler << qMakePair(int(p), slot);
+      EXPECT_NE(bb().State(), DatasetState::Insert) << "the dialog edits a stored record";
+    });
+  ac();
+  QTest::keyClick(kart.get(), Qt::Key_F4);
+  numara_yaz("222");
+  kart->satir(3).btn->click();
+  EXPECT_EQ(bb().State(), DatasetState::Edit);
+  EXPECT_EQ(bb().RecordCount(), 2);
+  kart->Panel_RESIMEKLEClick();
+  kart->satir(34).btn->click();
+  kart->btn21->click();
+  EXPECT_EQ(acilan_pencereler, (QList<QPair<int, int>>{{int(NesnePenceresi::bar_dzyn_detay), 3},
+                                                       {int(NesnePenceresi::rsm_dzyn_detay), 34},
+                                                       {int(NesnePenceresi::bar_sys), 21}}));
+  for (NesnePenceresi p :
+       {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay, NesnePenceresi::bar_sys})
+    nesne_penceresi_kaydet(p, nullptr);
+}
+
+TEST_F(BarKart, ExcelEntryModeExplainsAndTradesTheMenuForItsPanel) {
+  dizayn("Raf");
+  kayit("111");
+  excel_giris_modu = true;
+  ac();
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.last().caption, "KISA BİR BİLGİLENDİRME !");
+  EXPECT_EQ(prompter.last().text, mesaj(2456) + mesaj(2457));
+  EXPECT_EQ(prompter.last().icon, PromptIcon::Information);
+  EXPECT_FALSE(kart->GroupBox_excelgiris_1->isHidden());
+  EXPECT_TRUE(kart->Panel_sagmenu->isHidden());
+  kart->close();
+  EXPECT_FALSE(excel_giris_modu) << "closing ends the entry mode";
 }

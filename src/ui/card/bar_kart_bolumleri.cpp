@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -106,6 +107,21 @@ QPushButton* dugme(const QString& yazi, QWidget* sahip) {
   return new QPushButton(yazi, sahip);
 }
 
+// A button whose long caption wraps onto two lines, so the right-hand menu stays narrow.
+QPushButton* sarmali_dugme(const QString& yazi, QWidget* sahip) {
+  auto* b = new QPushButton(sahip);
+  b->setAccessibleName(yazi);
+  auto* etiket = new QLabel(yazi, b);
+  etiket->setWordWrap(true);
+  etiket->setAlignment(Qt::AlignCenter);
+  etiket->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* l = new QHBoxLayout(b);
+  l->setContentsMargins(6, 4, 6, 4);
+  l->addWidget(etiket);
+  b->setMinimumHeight(2 * etiket->fontMetrics().height() + 14);
+  return b;
+}
+
 }  // namespace
 
 void Tbar_kart_F::bolumleri_kur() {
@@ -128,16 +144,22 @@ void Tbar_kart_F::bolumleri_kur() {
   auto* alt = new QHBoxLayout;
   alt->addWidget(bolum_dugmeleri_kur(), 0, Qt::AlignTop);
   auto* bolumler = new QVBoxLayout;
-  bolumler->addWidget(yazi_bolumu_kur());
-  bolumler->addWidget(resim_bolumu_kur());
-  bolumler->addWidget(dizayn_bolumu_kur());
+  for (QWidget* b : {yazi_bolumu_kur(), resim_bolumu_kur(), dizayn_bolumu_kur()}) {
+    b->setMinimumWidth(600);  // the design tabs' captions in full
+    bolumler->addWidget(b);
+  }
   bolumler->addStretch();
   alt->addLayout(bolumler);
   Panel_onizleme_alt = new OnizlemeAlani(this);
   Panel12 = Panel_onizleme_alt->Panel12;
   FTQRBarcode_Onizleme = Panel12->barkod();
   FTQRBarcode_Onizleme_yatay_sablon = Panel_onizleme_alt->yatay_sablon;
-  alt->addWidget(Panel_onizleme_alt, 1);
+  // A large label pushes the page preview down; the area scrolls rather than cut it off.
+  auto* kaydirma = new QScrollArea(this);
+  kaydirma->setWidget(Panel_onizleme_alt);
+  kaydirma->setWidgetResizable(true);
+  kaydirma->setFrameShape(QFrame::NoFrame);
+  alt->addWidget(kaydirma, 1);
   sol->addLayout(alt, 1);
 
   GroupBox_excelgiris_1 = new QGroupBox(QStringLiteral("Excel'den Barkod Numaraları Al"), this);
@@ -154,7 +176,6 @@ QWidget* Tbar_kart_F::sag_menu_kur() {
   Panel_sagmenu = cerceve(this, QStringLiteral("Panel_sagmenu"));
   auto* l = new QVBoxLayout(Panel_sagmenu);
   Button_yazdir = dugme(QStringLiteral("YAZDIR"), Panel_sagmenu);
-  Button_yazdir->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Button_yazdir->setMinimumHeight(48);
   QFont f = Button_yazdir->font();
   f.setBold(true);
@@ -162,12 +183,12 @@ QWidget* Tbar_kart_F::sag_menu_kur() {
   Button_yazdir->setFont(f);
   Button_cikis = dugme(QStringLiteral("Çıkış"), Panel_sagmenu);
   Button_cikis->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Button_dizayn_yardim = dugme(QStringLiteral("Programda Dizayn Nasıl Yapılır?"), Panel_sagmenu);
+  Button_dizayn_yardim =
+      sarmali_dugme(QStringLiteral("Programda Dizayn Nasıl Yapılır?"), Panel_sagmenu);
   Button_yazici_yardim =
-      dugme(QStringLiteral("Barkod Yazıcıda Dizayn Nasıl Yapılır?"), Panel_sagmenu);
-  Button_sss = dugme(QStringLiteral("Sık Sorulan Sorular"), Panel_sagmenu);
-  for (QPushButton* b : {Button_dizayn_yardim, Button_yazici_yardim, Button_sss})
-    b->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+      sarmali_dugme(QStringLiteral("Barkod Yazıcıda Dizayn Nasıl Yapılır?"), Panel_sagmenu);
+  Button_sss = sarmali_dugme(QStringLiteral("Sık Sorulan Sorular"), Panel_sagmenu);
+  Panel_sagmenu->setFixedWidth(160);
   l->addWidget(Button_yazdir);
   l->addWidget(Button_cikis);
   l->addSpacing(24);

@@ -69,6 +69,7 @@ void OnizlemeAlani::yuzeyi_boyutla(QSize cerceve) {
   Panel_sayfa->move(Panel_sayfa->x(), u.cerceve);
   QRPreview1->move(QRPreview1->x(), u.panel);
   setMinimumHeight(u.panel + QRPreview1->height() + 30);
+  setMinimumWidth(std::max(dikeyCerceve.height() + 8, en));
   yerlestir();
 }
 
