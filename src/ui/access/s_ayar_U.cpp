@@ -1,0 +1,255 @@
+#include "s_ayar_U.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "i18n/mesajlar.h"
+#include "store/bayraklar.h"
+#include "store/datam.h"
+#include "store/errors.h"
+#include "store/prompter.h"
+#include "store/sifre_kurallari.h"
+#include "store/sifre_ozeti.h"
+#include "ui/app/bekleme_imleci.h"
+
+namespace {
+
+constexpr int en_uzun_giris = 10;
+const QString buyuk_kucuk_ipucu =
+    QStringLiteral("Şifrelemede Büyük-Küçük Harf Duyarlılığı Vardır  ");
+const QString kayitli_yer_tutucu = QStringLiteral("(kayıtlı - değiştirmek için yazın)");
+
+bool duzenleniyor(const Dataset& ds) {
+  return ds.State() == DatasetState::Edit || ds.State() == DatasetState::Insert;
+}
+
+QLineEdit* gizli_kutu(QWidget* sahip, const char* ad) {
+  auto* e = new QLineEdit(sahip);
+  e->setObjectName(QLatin1String(ad));
+  e->setEchoMode(QLineEdit::Password);
+  e->setMaxLength(en_uzun_giris);
+  return e;
+}
+
+}  // namespace
+
+Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
+  setObjectName(QStringLiteral("s_ayar_F"));
+  auto* duzen = new QVBoxLayout(this);
+  auto* baslik = new QLabel(QStringLiteral(" ŞİFRELEME AYARLARI"), this);
+  QFont kalin = baslik->font();
+  kalin.setBold(true);
+  kalin.setPointSize(kalin.pointSize() + 3);
+  baslik->setFont(kalin);
+  duzen->addWidget(baslik);
+
+  ACILISTA_SIFRELEMEAKTIF = new QCheckBox(QStringLiteral("Şifreleme Sistemi Aktif"), this);
+  ACILISTA_SIFRELEMEAKTIF->setObjectName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
+  duzen->addWidget(ACILISTA_SIFRELEMEAKTIF);
+
+  auto* sifreler = new QFormLayout;
+  PWD = gizli_kutu(this, "PWD");
+  PWD->setToolTip(buyuk_kucuk_ipucu);
+  sifreler->addRow(QStringLiteral("Yönetici Şifresi :"), PWD);
+  PWDTEKRAR = gizli_kutu(this, "PWDTEKRAR");
+  PWDTEKRAR->setToolTip(buyuk_kucuk_ipucu);
+  sifreler->addRow(QStringLiteral("Şifre Tekrar :"), PWDTEKRAR);
+  duzen->addLayout(sifreler);
+
+  auto* grup =
+      new QGroupBox(QStringLiteral("       Olur ya(!) Şifrenizi Unuttunuz!               "), this);
+  auto* soru = new QFormLayout(grup);
+  PWDSORU = new QLineEdit(grup);
+  PWDSORU->setObjectName(QStringLiteral("PWDSORU"));
+  PWDSORU->setMaxLength(100);
+  PWDSORU->setMinimumWidth(280);
+  soru->addRow(QStringLiteral("Sorulmasını İstediğiniz Soru :"), PWDSORU);
+  PWDCEVAP = gizli_kutu(grup, "PWDCEVAP");
+  soru->addRow(QStringLiteral("Cevap :"), PWDCEVAP);
+  duzen->addWidget(grup);
+
+  auto* dugmeler = new QHBoxLayout;
+  auto dugme = [&](const QString& yazi, const QString& ipucu, const QKeySequence& kisayol) {
+    auto* d = new QPushButton(yazi, this);
+    d->setToolTip(ipucu);
+    d->setAutoDefault(false);
+    if (!kisayol.isEmpty()) {
+      auto* k = new QShortcut(kisayol, this);
+      connect(k, &QShortcut::activated, d, &QPushButton::click);
+    }
+    dugmeler->addWidget(d);
+    return d;
+  };
+  kaydet_dugmesi =
+      dugme(QStringLiteral("Kaydet (F2)"), QStringLiteral("Değişikliği Kaydet (F2)"), Qt::Key_F2);
+  iptal_dugmesi = dugme(QStringLiteral("İptal Et "),
+                        QStringLiteral("Son Yapılan İşlemi İptal Et (F3)"), Qt::Key_F3);
+  dugmeler->addStretch();
+  cikis_dugmesi = dugme(QStringLiteral(" ÇIKIŞ "), QStringLiteral("Formu Kapat..          (Esc)"),
+                        {});  // Esc rejects the dialog
+  duzen->addLayout(dugmeler);
+
+  connect(kaydet_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::KaydetClick);
+  connect(iptal_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::IptalClick);
+  connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+
+  connect(ACILISTA_SIFRELEMEAKTIF, &QCheckBox::clicked, this, [this](bool acik) {
+    duzenlemeye_al();
+    g_ayar().FieldByName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF")).setAsBoolean(acik);
+  });
+  connect(PWDSORU, &QLineEdit::textEdited, this,
+          [this](const QString& metin) { yaz(QStringLiteral("PWDSORU"), metin); });
+  gizli_bagla(PWD, QStringLiteral("PWD"));
+  gizli_bagla(PWDTEKRAR, QStringLiteral("PWDTEKRAR"));
+  gizli_bagla(PWDCEVAP, QStringLiteral("PWDCEVAP"));
+  // Typed letters of the answer become lower case, as answers are kept.
+  connect(PWDCEVAP, &QLineEdit::textEdited, this, [this](const QString& metin) {
+    const QString kucuk = cevap_bicimi(metin);
+    if (kucuk == metin) return;
+    const int imlec = PWDCEVAP->cursorPosition();
+    PWDCEVAP->setText(kucuk);
+    PWDCEVAP->setCursorPosition(imlec);
+    yaz(QStringLiteral("PWDCEVAP"), kucuk);
+  });
+}
+
+Ts_ayar_F::~Ts_ayar_F() {
+  temizle();
+}
+
+Dataset& Ts_ayar_F::g_ayar() const {
+  if (!Data) throw DatabaseError(QStringLiteral("g_ayar: no data module"));
+  return Data->g_ayar;
+}
+
+void Ts_ayar_F::duzenlemeye_al() {
+  Dataset& g = g_ayar();
+  if (duzenleniyor(g)) return;
+  yaziliyor_ = true;
+  try {
+    g.IsEmpty() ? g.Insert() : g.Edit();
+  } catch (...) {
+    yaziliyor_ = false;
+    throw;
+  }
+  yaziliyor_ = false;
+}
+
+void Ts_ayar_F::yaz(const QString& alan, const QString& deger) {
+  if (dolduruluyor_) return;
+  duzenlemeye_al();
+  g_ayar().FieldByName(alan).setAsString(deger);
+}
+
+void Ts_ayar_F::gizli_bagla(QLineEdit* kutu, const QString& alan) {
+  gizliler_.push_back({kutu, alan, {}});
+  connect(kutu, &QLineEdit::textEdited, this, [this, alan](const QString& metin) {
+    for (const Gizli& g : gizliler_)
+      // An emptied box stands for "unchanged": the stored value goes back into the record.
+      if (g.alan == alan) yaz(alan, metin.isEmpty() ? g.kayitli : metin);
+  });
+}
+
+void Ts_ayar_F::kayittan_doldur() {
+  if (!Data || !g_ayar().Active()) return;
+  Dataset& g = g_ayar();
+  const bool bos = g.IsEmpty() && !duzenleniyor(g);
+  auto deger = [&](const QString& alan) {
+    return bos ? QString() : g.FieldByName(alan).AsString();
+  };
+  dolduruluyor_ = true;
+  ACILISTA_SIFRELEMEAKTIF->setChecked(
+      !bos && g.FieldByName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF")).AsBoolean());
+  PWDSORU->setText(deger(QStringLiteral("PWDSORU")));
+  for (Gizli& s : gizliler_) {
+    const QString d = deger(s.alan);
+    if (!duzenleniyor(g)) s.kayitli = d;
+    // Only an entry typed in this form is shown (as stars); a stored hash never is.
+    s.kutu->setText(ozet_mi(d) ? QString() : d);
+    s.kutu->setPlaceholderText(s.kayitli.isEmpty() ? QString() : kayitli_yer_tutucu);
+  }
+  dolduruluyor_ = false;
+}
+
+void Ts_ayar_F::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (acildi_) return;
+  FormShow();
+}
+
+void Ts_ayar_F::FormShow() {
+  acildi_ = true;
+  temizlendi_ = false;
+  sifre_ayar_acik = true;
+  Data->sifre_ayar_formu = this;
+  if (parentWidget()) setWindowTitle(parentWidget()->window()->windowTitle());
+  // Saves, cancels and scrolls made elsewhere (the rules) show in the controls.
+  izleme_ = g_ayar().subscribe([this](Dataset&, const Dataset::Notice& n) {
+    if (n.change != Dataset::Change::Field && !yaziliyor_) kayittan_doldur();
+  });
+  kayittan_doldur();
+  ACILISTA_SIFRELEMEAKTIF->setFocus();
+}
+
+bool Ts_ayar_F::kaydet() {
+  Dataset& g = g_ayar();
+  if (!duzenleniyor(g)) return true;
+  try {
+    const BeklemeImleci bekle;  // hashing a new password takes a moment on purpose
+    g.Post();
+  } catch (const Abort&) {
+    return false;  // a check refused and said why; the form stays
+  }
+  kayittan_doldur();
+  return true;
+}
+
+void Ts_ayar_F::KaydetClick() {
+  kaydet();
+}
+
+void Ts_ayar_F::IptalClick() {
+  Dataset& g = g_ayar();
+  if (duzenleniyor(g)) g.Cancel();
+  kayittan_doldur();
+}
+
+void Ts_ayar_F::alana_git(const QString& field) {
+  for (QWidget* w : std::initializer_list<QWidget*>{PWD, PWDTEKRAR, PWDSORU, PWDCEVAP})
+    if (w->objectName().compare(field, Qt::CaseInsensitive) == 0) w->setFocus();
+}
+
+bool Ts_ayar_F::kapanabilir() {
+  if (!Data || !g_ayar().Active() || !duzenleniyor(g_ayar())) return true;
+  switch (prompter().question(QStringLiteral("Soru"), mesaj(2404), PromptIcon::Question,
+                              PromptButton::Yes | PromptButton::No | PromptButton::Cancel)) {
+    case PromptButton::Yes:
+      return kaydet();
+    case PromptButton::No:
+      IptalClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Ts_ayar_F::done(int r) {
+  if (!kapanabilir()) return;
+  temizle();
+  QDialog::done(r);
+}
+
+void Ts_ayar_F::temizle() {
+  if (temizlendi_ || !acildi_) return;
+  temizlendi_ = true;
+  izleme_ = {};
+  sifre_ayar_acik = false;
+  if (Data && Data->sifre_ayar_formu == this) Data->sifre_ayar_formu = nullptr;
+}
