@@ -18,6 +18,7 @@ constexpr std::array verbs{
     Verb{"barcode", "draw one barcode into a PNG, SVG or PDF file", verb_barcode},
     Verb{"generate", "add a numbered series of barcode records to the catalogue", verb_generate},
     Verb{"print", "print the catalogue's labels into a PDF or to a printer", verb_print},
+    Verb{"language", "write the message texts as a language file to translate", verb_language},
 };
 
 void usage(QTextStream& err) {

@@ -195,13 +195,13 @@ TEST_F(Erisim, RightRecoveryAnswerSetsANewPasswordAndKeepsThePromptOpen) {
   modalda([this](QWidget* w) {
     auto* soru = dynamic_cast<Tp_soru_F*>(w);
     ASSERT_NE(soru, nullptr);
-    EXPECT_FALSE(soru->yeni_sifre_bolumu->isVisibleTo(soru));
+    EXPECT_FALSE(soru->yeni_sifre_gorunur());
     yaz(soru->cevap_kutusu, "KEDİ");  // typed in capitals
     EXPECT_EQ(soru->cevap_kutusu->text(), "kedi") << "typed letters become lower case";
     QTest::mouseClick(soru->tamam_dugmesi, Qt::LeftButton);
     EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
     ASSERT_TRUE(soru->isVisible());
-    EXPECT_TRUE(soru->yeni_sifre_bolumu->isVisibleTo(soru));
+    EXPECT_TRUE(soru->yeni_sifre_gorunur());
     EXPECT_EQ(soru->focusWidget(), soru->yeni_sifre_kutusu);
     // The new entries are checked like the settings form's.
     yaz(soru->yeni_sifre_kutusu, "Yeni9");

@@ -41,21 +41,19 @@ Tp_soru_F::Tp_soru_F(QWidget* sahip) : QDialog(sahip) {
   form->addRow(QStringLiteral("Cevap :"), cevap_kutusu);
   duzen->addLayout(form);
 
-  yeni_sifre_bolumu = new QWidget(this);
-  auto* yeni = new QFormLayout(yeni_sifre_bolumu);
-  yeni->setContentsMargins(0, 0, 0, 0);
+  // Shown after a right answer, in the same columns as the question.
   dogru_cevap_etiketi =
       new QLabel(QStringLiteral("Cevabınız doğru. Yeni yönetici şifrenizi belirleyin."), this);
-  yeni->addRow(dogru_cevap_etiketi);
+  form->addRow(dogru_cevap_etiketi);
   yeni_sifre_kutusu = gizli_kutu(this, "yeni_sifre_kutusu");
   yeni_sifre_kutusu->setToolTip(
       QStringLiteral("Şifrelemede Büyük-Küçük Harf Duyarlılığı Vardır  "));
-  yeni->addRow(QStringLiteral("Yeni Şifre :"), yeni_sifre_kutusu);
+  form->addRow(QStringLiteral("Yeni Şifre :"), yeni_sifre_kutusu);
   tekrar_kutusu = gizli_kutu(this, "tekrar_kutusu");
   tekrar_kutusu->setToolTip(yeni_sifre_kutusu->toolTip());
-  yeni->addRow(QStringLiteral("Şifre Tekrar :"), tekrar_kutusu);
-  yeni_sifre_bolumu->hide();
-  duzen->addWidget(yeni_sifre_bolumu);
+  form->addRow(QStringLiteral("Şifre Tekrar :"), tekrar_kutusu);
+  yeni_sifre_satirlari_ = form;
+  yeni_sifre_bolumunu_goster(false);
 
   auto* dugmeler = new QHBoxLayout;
   tamam_dugmesi = new QPushButton(QStringLiteral("&TAMAM"), this);
@@ -83,6 +81,18 @@ void Tp_soru_F::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (acildi_) return;
   FormShow();
+}
+
+void Tp_soru_F::yeni_sifre_bolumunu_goster(bool goster) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(dogru_cevap_etiketi), static_cast<QWidget*>(yeni_sifre_kutusu),
+        static_cast<QWidget*>(tekrar_kutusu)})
+    yeni_sifre_satirlari_->setRowVisible(w, goster);
+  adjustSize();
+}
+
+bool Tp_soru_F::yeni_sifre_gorunur() const {
+  return yeni_sifre_kutusu->isVisibleTo(this);
 }
 
 void Tp_soru_F::soruyu_goster(const QString& soru) {
@@ -119,7 +129,7 @@ void Tp_soru_F::cevabi_denetle() {
   }
   cevap_onaylandi_ = true;
   cevap_kutusu->setEnabled(false);
-  yeni_sifre_bolumu->show();
+  yeni_sifre_bolumunu_goster(true);
   yeni_sifre_kutusu->setFocus();
 }
 

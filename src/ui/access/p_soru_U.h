@@ -4,10 +4,10 @@
 
 #include <QDialog>
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 class Tp_soru_F final : public QDialog {
  public:
@@ -16,7 +16,6 @@ class Tp_soru_F final : public QDialog {
   QLineEdit* soru_kutusu;   // "Soru :", read-only
   QLineEdit* cevap_kutusu;  // "Cevap :", typed letters become lower case
   // Shown after a right answer.
-  QWidget* yeni_sifre_bolumu;
   QLabel* dogru_cevap_etiketi;
   QLineEdit* yeni_sifre_kutusu;  // "Yeni Şifre :"
   QLineEdit* tekrar_kutusu;      // "Şifre Tekrar :"
@@ -26,6 +25,7 @@ class Tp_soru_F final : public QDialog {
   void soruyu_goster(const QString& soru);
   // Whether the answer was right and the new password may be typed.
   bool cevap_onaylandi() const { return cevap_onaylandi_; }
+  bool yeni_sifre_gorunur() const;
 
   void FormShow();
   void TamamClick();
@@ -34,8 +34,10 @@ class Tp_soru_F final : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void yeni_sifre_bolumunu_goster(bool goster);
   void cevabi_denetle();
   void yeni_sifreyi_kaydet();
+  QFormLayout* yeni_sifre_satirlari_ = nullptr;
   bool acildi_ = false;
   bool cevap_onaylandi_ = false;
 };
