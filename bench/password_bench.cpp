@@ -1,24 +1,14 @@
 // The password hash at the program's limits: one check has to cost a guesser real work (at least
-// 0.25 s of CPU) and still answer the prompt promptly (under 2 s of wall time). Peak memory is
-// the hash's own 256 MiB plus the process.
+// 0.25 s of CPU) and still answer the prompt promptly (under 2 s of wall time). Its memory is the
+// "m=" of the printed limits, in KiB.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 #include <ctime>
 
 #include "store/sifre_ozeti.h"
 
 namespace {
-
-double tepe_bellek_mb() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& satir : f.readAll().split('\n'))
-    if (satir.startsWith("VmHWM:"))
-      return satir.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return -1;
-}
 
 double islemci_sn() {
   return double(std::clock()) / CLOCKS_PER_SEC;
@@ -47,8 +37,8 @@ int main(int argc, char** argv) {
   const bool ok = tutan == tur / 2 && kontrol_cpu >= 0.25 && kontrol_sn < 2.0;
   std::printf(
       "password hash (%s): make %.2f s wall / %.2f s CPU, check %.2f s wall / %.2f s CPU,"
-      " peak %.0f MB (target: check >= 0.25 s CPU, < 2 s wall) %s\n",
+      " (target: check >= 0.25 s CPU, < 2 s wall) %s\n",
       qPrintable(ozet.section(QLatin1Char('$'), 3, 3)), ozet_sn, ozet_cpu, kontrol_sn, kontrol_cpu,
-      tepe_bellek_mb(), ok ? "PASS" : "FAIL");
+      ok ? "PASS" : "FAIL");
   return ok ? 0 : 1;
 }

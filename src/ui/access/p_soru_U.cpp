@@ -7,26 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gizli_kutu.h"
 #include "i18n/mesajlar.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/prompter.h"
 #include "store/sifre_kurallari.h"
 #include "ui/app/bekleme_imleci.h"
-
-namespace {
-
-constexpr int en_uzun_giris = 10;
-
-QLineEdit* gizli_kutu(QWidget* sahip, const char* ad) {
-  auto* e = new QLineEdit(sahip);
-  e->setObjectName(QLatin1String(ad));
-  e->setEchoMode(QLineEdit::Password);
-  e->setMaxLength(en_uzun_giris);
-  return e;
-}
-
-}  // namespace
 
 Tp_soru_F::Tp_soru_F(QWidget* sahip) : QDialog(sahip) {
   setObjectName(QStringLiteral("p_soru_F"));
@@ -67,14 +54,7 @@ Tp_soru_F::Tp_soru_F(QWidget* sahip) : QDialog(sahip) {
 
   connect(tamam_dugmesi, &QPushButton::clicked, this, &Tp_soru_F::TamamClick);
   connect(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
-  // Typed letters become lower case, as answers are kept.
-  connect(cevap_kutusu, &QLineEdit::textEdited, this, [this](const QString& metin) {
-    const QString kucuk = cevap_bicimi(metin);
-    if (kucuk == metin) return;
-    const int imlec = cevap_kutusu->cursorPosition();
-    cevap_kutusu->setText(kucuk);
-    cevap_kutusu->setCursorPosition(imlec);
-  });
+  kucuk_harfle_yazdir(cevap_kutusu);
 }
 
 void Tp_soru_F::showEvent(QShowEvent* e) {

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "gizli_kutu.h"
 #include "i18n/mesajlar.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
@@ -18,24 +18,16 @@
 #include "store/sifre_kurallari.h"
 #include "store/sifre_ozeti.h"
 #include "ui/app/bekleme_imleci.h"
+#include "ui/app/kisayollu_dugme.h"
 
 namespace {
 
-constexpr int en_uzun_giris = 10;
 const QString buyuk_kucuk_ipucu =
     QStringLiteral("Şifrelemede Büyük-Küçük Harf Duyarlılığı Vardır  ");
 const QString kayitli_yer_tutucu = QStringLiteral("(kayıtlı - değiştirmek için yazın)");
 
 bool duzenleniyor(const Dataset& ds) {
   return ds.State() == DatasetState::Edit || ds.State() == DatasetState::Insert;
-}
-
-QLineEdit* gizli_kutu(QWidget* sahip, const char* ad) {
-  auto* e = new QLineEdit(sahip);
-  e->setObjectName(QLatin1String(ad));
-  e->setEchoMode(QLineEdit::Password);
-  e->setMaxLength(en_uzun_giris);
-  return e;
 }
 
 }  // namespace
@@ -77,13 +69,7 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
 
   auto* dugmeler = new QHBoxLayout;
   auto dugme = [&](const QString& yazi, const QString& ipucu, const QKeySequence& kisayol) {
-    auto* d = new QPushButton(yazi, this);
-    d->setToolTip(ipucu);
-    d->setAutoDefault(false);
-    if (!kisayol.isEmpty()) {
-      auto* k = new QShortcut(kisayol, this);
-      connect(k, &QShortcut::activated, d, &QPushButton::click);
-    }
+    QPushButton* d = kisayollu_dugme(this, yazi, ipucu, kisayol);
     dugmeler->addWidget(d);
     return d;
   };
@@ -106,18 +92,10 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
   });
   connect(PWDSORU, &QLineEdit::textEdited, this,
           [this](const QString& metin) { yaz(QStringLiteral("PWDSORU"), metin); });
+  kucuk_harfle_yazdir(PWDCEVAP);
   gizli_bagla(PWD, QStringLiteral("PWD"));
   gizli_bagla(PWDTEKRAR, QStringLiteral("PWDTEKRAR"));
   gizli_bagla(PWDCEVAP, QStringLiteral("PWDCEVAP"));
-  // Typed letters of the answer become lower case, as answers are kept.
-  connect(PWDCEVAP, &QLineEdit::textEdited, this, [this](const QString& metin) {
-    const QString kucuk = cevap_bicimi(metin);
-    if (kucuk == metin) return;
-    const int imlec = PWDCEVAP->cursorPosition();
-    PWDCEVAP->setText(kucuk);
-    PWDCEVAP->setCursorPosition(imlec);
-    yaz(QStringLiteral("PWDCEVAP"), kucuk);
-  });
 }
 
 Ts_ayar_F::~Ts_ayar_F() {
@@ -150,7 +128,8 @@ void Ts_ayar_F::yaz(const QString& alan, const QString& deger) {
 
 void Ts_ayar_F::gizli_bagla(QLineEdit* kutu, const QString& alan) {
   gizliler_.push_back({kutu, alan, {}});
-  connect(kutu, &QLineEdit::textEdited, this, [this, alan](const QString& metin) {
+  connect(kutu, &QLineEdit::textEdited, this, [this, kutu, alan] {
+    const QString metin = kutu->text();  // as the box shows it (an answer in lower case)
     for (const Gizli& g : gizliler_)
       // An emptied box stands for "unchanged": the stored value goes back into the record.
       if (g.alan == alan) yaz(alan, metin.isEmpty() ? g.kayitli : metin);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gizli_kutu.h"
 #include "i18n/mesajlar.h"
 #include "p_soru_U.h"
 #include "store/bayraklar.h"
@@ -14,10 +15,6 @@
 #include "store/prompter.h"
 #include "store/sifre_kurallari.h"
 #include "ui/app/bekleme_imleci.h"
-
-namespace {
-constexpr int en_uzun_giris = 10;
-}
 
 Tsifre_F::Tsifre_F(QWidget* sahip) : QDialog(sahip) {
   setObjectName(QStringLiteral("sifre_F"));
@@ -27,13 +24,10 @@ Tsifre_F::Tsifre_F(QWidget* sahip) : QDialog(sahip) {
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(true);
   ComboBox1->addItem(yonetici);
-  ComboBox1->lineEdit()->setMaxLength(en_uzun_giris);
+  ComboBox1->lineEdit()->setMaxLength(10);
   ComboBox1->setMinimumWidth(180);
   form->addRow(QStringLiteral("Kullanıcı Adı "), ComboBox1);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setEchoMode(QLineEdit::Password);
-  Edit1->setMaxLength(en_uzun_giris);
+  Edit1 = gizli_kutu(this, "Edit1");
   auto* parola = new QHBoxLayout;
   parola->addWidget(Edit1);
   kurtarma_dugmesi = new QPushButton(QStringLiteral("?"), this);
