@@ -57,7 +57,7 @@ void copyMissing(const QString& resourceDir, const QString& target) {
 
 }  // namespace
 
-void setProgramDizini(const QString& folder) {
+void program_dizinini_ata(const QString& folder) {
   chosenRoot() = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
 }
 

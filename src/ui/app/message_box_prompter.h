@@ -5,10 +5,10 @@
 
 class QWidget;
 
-class KutuPrompter final : public Prompter {
+class MessageBoxPrompter final : public Prompter {
  public:
-  // Boxes are parented to `sahip` when given, else to the active window.
-  explicit KutuPrompter(QWidget* sahip = nullptr) : sahip_(sahip) {}
+  // Boxes are parented to `owner` when given, else to the active window.
+  explicit MessageBoxPrompter(QWidget* owner = nullptr) : owner_(owner) {}
 
   void message(const QString& caption, const QString& text, PromptIcon icon) override;
   PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
@@ -19,5 +19,5 @@ class KutuPrompter final : public Prompter {
 
  private:
   QWidget* parent() const;
-  QWidget* sahip_;
+  QWidget* owner_;
 };

@@ -1,4 +1,4 @@
-#include "kutu_prompter.h"
+#include "message_box_prompter.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<PromptButton, QMessageBox::StandardButton>, 7> dugmeler{{
+constexpr std::array<std::pair<PromptButton, QMessageBox::StandardButton>, 7> buttonTable{{
     {PromptButton::Ok, QMessageBox::Ok},
     {PromptButton::Cancel, QMessageBox::Cancel},
     {PromptButton::Yes, QMessageBox::Yes},
@@ -18,7 +18,7 @@ constexpr std::array<std::pair<PromptButton, QMessageBox::StandardButton>, 7> du
     {PromptButton::Ignore, QMessageBox::Ignore},
 }};
 
-QMessageBox::Icon kutu_simgesi(PromptIcon icon) {
+QMessageBox::Icon boxIcon(PromptIcon icon) {
   switch (icon) {
     case PromptIcon::Information:
       return QMessageBox::Information;
@@ -35,7 +35,7 @@ QMessageBox::Icon kutu_simgesi(PromptIcon icon) {
 }
 
 // The product's texts break lines with a carriage return.
-QString gosterim(QString text) {
+QString displayText(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
@@ -43,38 +43,39 @@ QString gosterim(QString text) {
 
 }  // namespace
 
-QWidget* KutuPrompter::parent() const {
-  return sahip_ ? sahip_ : QApplication::activeWindow();
+QWidget* MessageBoxPrompter::parent() const {
+  return owner_ ? owner_ : QApplication::activeWindow();
 }
 
-void KutuPrompter::message(const QString& caption, const QString& text, PromptIcon icon) {
-  QMessageBox box(kutu_simgesi(icon), caption, gosterim(text), QMessageBox::Ok, parent());
+void MessageBoxPrompter::message(const QString& caption, const QString& text, PromptIcon icon) {
+  QMessageBox box(boxIcon(icon), caption, displayText(text), QMessageBox::Ok, parent());
   box.exec();
 }
 
-PromptButton KutuPrompter::question(const QString& caption, const QString& text, PromptIcon icon,
-                                    PromptButtons buttons, PromptButton defaultButton) {
-  QMessageBox box(kutu_simgesi(icon), caption, gosterim(text), QMessageBox::NoButton, parent());
-  for (auto [ours, theirs] : dugmeler)
+PromptButton MessageBoxPrompter::question(const QString& caption, const QString& text,
+                                          PromptIcon icon, PromptButtons buttons,
+                                          PromptButton defaultButton) {
+  QMessageBox box(boxIcon(icon), caption, displayText(text), QMessageBox::NoButton, parent());
+  for (auto [ours, theirs] : buttonTable)
     if (buttons.testFlag(ours)) box.addButton(theirs);
-  for (auto [ours, theirs] : dugmeler)
+  for (auto [ours, theirs] : buttonTable)
     if (ours == defaultButton) box.setDefaultButton(theirs);
   const auto pressed = QMessageBox::StandardButton(box.exec());
-  for (auto [ours, theirs] : dugmeler)
+  for (auto [ours, theirs] : buttonTable)
     if (theirs == pressed) return ours;
   return PromptButton::Cancel;  // closed with Esc or the title bar
 }
 
-QString KutuPrompter::openFile(const QString& caption, const QString& folder,
-                               const QString& filter) {
+QString MessageBoxPrompter::openFile(const QString& caption, const QString& folder,
+                                     const QString& filter) {
   return QFileDialog::getOpenFileName(parent(), caption, folder, filter);
 }
 
-QString KutuPrompter::saveFile(const QString& caption, const QString& folder,
-                               const QString& filter) {
+QString MessageBoxPrompter::saveFile(const QString& caption, const QString& folder,
+                                     const QString& filter) {
   return QFileDialog::getSaveFileName(parent(), caption, folder, filter);
 }
 
-QString KutuPrompter::chooseFolder(const QString& caption, const QString& folder) {
+QString MessageBoxPrompter::chooseFolder(const QString& caption, const QString& folder) {
   return QFileDialog::getExistingDirectory(parent(), caption, folder);
 }
