@@ -26,6 +26,7 @@
 #include "ui/access/sifre_U.h"
 #include "ui/app/bar_menu_U.h"
 #include "ui/app/pencere_kayitlari.h"
+#include "ui/widgets/bound_controls.h"
 
 namespace {
 

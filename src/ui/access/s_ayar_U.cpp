@@ -1,12 +1,12 @@
 #include "s_ayar_U.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "gizli_kutu.h"
@@ -15,10 +15,13 @@
 #include "store/datam.h"
 #include "store/errors.h"
 #include "store/prompter.h"
+#include "store/schema.h"
 #include "store/sifre_kurallari.h"
 #include "store/sifre_ozeti.h"
 #include "ui/app/bekleme_imleci.h"
 #include "ui/app/kisayollu_dugme.h"
+#include "ui/widgets/bound_controls.h"
+#include "ui/widgets/data_source.h"
 
 namespace {
 
@@ -42,7 +45,8 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
   baslik->setFont(kalin);
   duzen->addWidget(baslik);
 
-  ACILISTA_SIFRELEMEAKTIF = new QCheckBox(QStringLiteral("Şifreleme Sistemi Aktif"), this);
+  kaynak_ = new DataSource(g_ayar(), this);
+  ACILISTA_SIFRELEMEAKTIF = new BoundCheckBox(QStringLiteral("Şifreleme Sistemi Aktif"), this);
   ACILISTA_SIFRELEMEAKTIF->setObjectName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
   duzen->addWidget(ACILISTA_SIFRELEMEAKTIF);
 
@@ -58,9 +62,10 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
   auto* grup =
       new QGroupBox(QStringLiteral("       Olur ya(!) Şifrenizi Unuttunuz!               "), this);
   auto* soru = new QFormLayout(grup);
-  PWDSORU = new QLineEdit(grup);
+  PWDSORU = new BoundLineEdit(grup);
+  PWDSORU->setCommitPolicy(BoundLineEdit::Commit::OnEveryEdit);
   PWDSORU->setObjectName(QStringLiteral("PWDSORU"));
-  PWDSORU->setMaxLength(100);
+  PWDSORU->setMaxLength(tableDef(TableId::g_ayar).field(QStringLiteral("PWDSORU"))->size);
   PWDSORU->setMinimumWidth(280);
   soru->addRow(QStringLiteral("Sorulmasını İstediğiniz Soru :"), PWDSORU);
   PWDCEVAP = gizli_kutu(grup, "PWDCEVAP");
@@ -86,12 +91,8 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
   connect(iptal_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::IptalClick);
   connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
 
-  connect(ACILISTA_SIFRELEMEAKTIF, &QCheckBox::clicked, this, [this](bool acik) {
-    duzenlemeye_al();
-    g_ayar().FieldByName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF")).setAsBoolean(acik);
-  });
-  connect(PWDSORU, &QLineEdit::textEdited, this,
-          [this](const QString& metin) { yaz(QStringLiteral("PWDSORU"), metin); });
+  ACILISTA_SIFRELEMEAKTIF->bind(*kaynak_, QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
+  PWDSORU->bind(*kaynak_, QStringLiteral("PWDSORU"));
   kucuk_harfle_yazdir(PWDCEVAP);
   gizli_bagla(PWD, QStringLiteral("PWD"));
   gizli_bagla(PWDTEKRAR, QStringLiteral("PWDTEKRAR"));
@@ -107,54 +108,31 @@ Dataset& Ts_ayar_F::g_ayar() const {
   return Data->g_ayar;
 }
 
-void Ts_ayar_F::duzenlemeye_al() {
-  Dataset& g = g_ayar();
-  if (duzenleniyor(g)) return;
-  yaziliyor_ = true;
-  try {
-    g.IsEmpty() ? g.Insert() : g.Edit();
-  } catch (...) {
-    yaziliyor_ = false;
-    throw;
-  }
-  yaziliyor_ = false;
-}
-
-void Ts_ayar_F::yaz(const QString& alan, const QString& deger) {
-  if (dolduruluyor_) return;
-  duzenlemeye_al();
-  g_ayar().FieldByName(alan).setAsString(deger);
-}
-
 void Ts_ayar_F::gizli_bagla(QLineEdit* kutu, const QString& alan) {
   gizliler_.push_back({kutu, alan, {}});
   connect(kutu, &QLineEdit::textEdited, this, [this, kutu, alan] {
     const QString metin = kutu->text();  // as the box shows it (an answer in lower case)
-    for (const Gizli& g : gizliler_)
-      // An emptied box stands for "unchanged": the stored value goes back into the record.
-      if (g.alan == alan) yaz(alan, metin.isEmpty() ? g.kayitli : metin);
+    Dataset& ds = g_ayar();
+    for (const Gizli& g : gizliler_) {
+      if (g.alan != alan) continue;
+      if (!duzenleniyor(ds)) ds.Edit();
+      ds.FieldByName(alan).setAsString(metin.isEmpty() ? g.kayitli : metin);
+    }
   });
 }
 
-void Ts_ayar_F::kayittan_doldur() {
-  if (!Data || !g_ayar().Active()) return;
+void Ts_ayar_F::gizlileri_doldur() {
   Dataset& g = g_ayar();
-  const bool bos = g.IsEmpty() && !duzenleniyor(g);
-  auto deger = [&](const QString& alan) {
-    return bos ? QString() : g.FieldByName(alan).AsString();
-  };
-  dolduruluyor_ = true;
-  ACILISTA_SIFRELEMEAKTIF->setChecked(
-      !bos && g.FieldByName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF")).AsBoolean());
-  PWDSORU->setText(deger(QStringLiteral("PWDSORU")));
+  if (!g.Active()) return;
+  const bool kayit = !g.IsEmpty() || duzenleniyor(g);
   for (Gizli& s : gizliler_) {
-    const QString d = deger(s.alan);
+    const QString d = kayit ? g.FieldByName(s.alan).AsString() : QString();
     if (!duzenleniyor(g)) s.kayitli = d;
     // Only an entry typed in this form is shown (as stars); a stored hash never is.
+    const QSignalBlocker sessiz(s.kutu);
     s.kutu->setText(ozet_mi(d) ? QString() : d);
     s.kutu->setPlaceholderText(s.kayitli.isEmpty() ? QString() : kayitli_yer_tutucu);
   }
-  dolduruluyor_ = false;
 }
 
 void Ts_ayar_F::showEvent(QShowEvent* e) {
@@ -169,16 +147,21 @@ void Ts_ayar_F::FormShow() {
   sifre_ayar_acik = true;
   Data->sifre_ayar_formu = this;
   if (parentWidget()) setWindowTitle(parentWidget()->window()->windowTitle());
-  // Saves, cancels and scrolls made elsewhere (the rules) show in the controls.
-  izleme_ = g_ayar().subscribe([this](Dataset&, const Dataset::Notice& n) {
-    if (n.change != Dataset::Change::Field && !yaziliyor_) kayittan_doldur();
+  // Without a record the form edits a new one, as the bound controls cannot edit nothing.
+  if (g_ayar().Active() && g_ayar().IsEmpty() && !duzenleniyor(g_ayar())) g_ayar().Insert();
+  // A save, a cancel or another record: the secret boxes show what is now stored.
+  izleme_ = g_ayar().subscribe([this](Dataset& ds, const Dataset::Notice& n) {
+    if (n.change == Dataset::Change::Field) return;
+    if (n.change == Dataset::Change::State && duzenleniyor(ds)) return;  // typing goes on
+    gizlileri_doldur();
   });
-  kayittan_doldur();
+  gizlileri_doldur();
   ACILISTA_SIFRELEMEAKTIF->setFocus();
 }
 
 bool Ts_ayar_F::kaydet() {
   Dataset& g = g_ayar();
+  kaynak_->commitEdited();
   if (!duzenleniyor(g)) return true;
   try {
     const BeklemeImleci bekle;  // hashing a new password takes a moment on purpose
@@ -186,7 +169,6 @@ bool Ts_ayar_F::kaydet() {
   } catch (const Abort&) {
     return false;  // a check refused and said why; the form stays
   }
-  kayittan_doldur();
   return true;
 }
 
@@ -197,7 +179,6 @@ void Ts_ayar_F::KaydetClick() {
 void Ts_ayar_F::IptalClick() {
   Dataset& g = g_ayar();
   if (duzenleniyor(g)) g.Cancel();
-  kayittan_doldur();
 }
 
 void Ts_ayar_F::alana_git(const QString& field) {
@@ -206,7 +187,9 @@ void Ts_ayar_F::alana_git(const QString& field) {
 }
 
 bool Ts_ayar_F::kapanabilir() {
-  if (!Data || !g_ayar().Active() || !duzenleniyor(g_ayar())) return true;
+  if (!Data || !g_ayar().Active()) return true;
+  kaynak_->commitEdited();
+  if (!duzenleniyor(g_ayar())) return true;
   switch (prompter().question(QStringLiteral("Soru"), mesaj(2404), PromptIcon::Question,
                               PromptButton::Yes | PromptButton::No | PromptButton::Cancel)) {
     case PromptButton::Yes:
