@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libzxing-dev zint zlib1g-dev
+  libzip-dev libfreexl-dev libxlsxwriter-dev
   fonts-liberation
   xvfb xauth poppler-utils
 )
