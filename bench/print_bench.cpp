@@ -133,7 +133,7 @@ Olcum calistir(int sayfa) {
   SayfaGirdisi g;
   g.dizayn = alan_okuyucu(data.bar_dzyn);
   g.detay = alan_okuyucu(data.bar_dzyn_dty);
-  DatasetKaynagi kaynak(kayitlar, true);
+  TabloKaynagi kaynak(kayitlar, true);
   const EtiketSablonu sablon(g, kaynak);
   const QString pdf = tmp.filePath("run.pdf");
   PdfHedefi hedef(pdf);

@@ -77,13 +77,7 @@ int TFTCodabar::GetSymbolWidth() {
 }
 
 void TFTCodabar::Draw() {
-  DrawLinear(Elements(), displayCaption_);
-}
-
-void TFTCodabar::SetDisplayCaption(bool value) {
-  if (displayCaption_ == value) return;
-  displayCaption_ = value;
-  Changed();
+  DrawLinear(Elements());
 }
 
 void TFTCodabar::setGuard(char& field, char value) {

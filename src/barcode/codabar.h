@@ -29,8 +29,6 @@ class TFTCodabar : public TFTLinearSymbology {
 
   ElementWidths Elements() { return codabar::elementWidths(GetDisplayText()); }
 
-  bool DisplayCaption() const { return displayCaption_; }
-  void SetDisplayCaption(bool value);
   // Upper-cased; anything but A, B, C or D is ignored.
   char StartChar() const { return startChar_; }
   void SetStartChar(char value) { setGuard(startChar_, value); }
@@ -40,7 +38,6 @@ class TFTCodabar : public TFTLinearSymbology {
  private:
   void setGuard(char& field, char value);
 
-  bool displayCaption_ = true;
   char startChar_ = 'A';
   char stopChar_ = 'B';
 };

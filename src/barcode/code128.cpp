@@ -242,18 +242,12 @@ int TFTCode128::GetSymbolWidth() {
 }
 
 void TFTCode128::Draw() {
-  DrawLinear(Elements(), displayCaption_);
+  DrawLinear(Elements());
 }
 
 void TFTCode128::SetCharacterSet(TFTCode128CharSet value) {
   if (characterSet_ == value) return;
   characterSet_ = value;
   if (segments_.Count() > 0) segments_.Item(0).codeSet = value;
-  Changed();
-}
-
-void TFTCode128::SetDisplayCaption(bool value) {
-  if (displayCaption_ == value) return;
-  displayCaption_ = value;
   Changed();
 }

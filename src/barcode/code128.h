@@ -78,8 +78,6 @@ class TFTCode128 : public TFTLinearSymbology {
   TFTCode128CharSet CharacterSet() const { return characterSet_; }
   void SetCharacterSet(TFTCode128CharSet value);
   // Print the display text under the bars (default true).
-  bool DisplayCaption() const { return displayCaption_; }
-  void SetDisplayCaption(bool value);
 
   // The segments of the last validated caption.
   const TFTCode128SegmentList& Segments() const { return segments_; }
@@ -92,7 +90,6 @@ class TFTCode128 : public TFTLinearSymbology {
 
  private:
   TFTCode128CharSet characterSet_ = CodeB;
-  bool displayCaption_ = true;
 };
 
 class TFTEAN128 : public TFTCode128 {

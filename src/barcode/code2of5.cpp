@@ -99,18 +99,12 @@ void TFTBasic2of5::ValidateCaption(QByteArray& text) {
 }
 
 void TFTBasic2of5::Draw() {
-  DrawLinear(Elements(), displayCaption_);
+  DrawLinear(Elements());
 }
 
 void TFTBasic2of5::SetBarRatio(float value) {
   if (barRatio_ == value) return;
   barRatio_ = value;
-  Changed();
-}
-
-void TFTBasic2of5::SetDisplayCaption(bool value) {
-  if (displayCaption_ == value) return;
-  displayCaption_ = value;
   Changed();
 }
 

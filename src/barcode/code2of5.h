@@ -35,12 +35,9 @@ class TFTBasic2of5 : public TFTLinearSymbology {
   // Wide-to-narrow ratio (default 2.9).
   float BarRatio() const { return barRatio_; }
   void SetBarRatio(float value);
-  bool DisplayCaption() const { return displayCaption_; }
-  void SetDisplayCaption(bool value);
 
  private:
   float barRatio_ = 2.9f;
-  bool displayCaption_ = true;
 };
 
 class TFTCode2of5 : public TFTBasic2of5 {

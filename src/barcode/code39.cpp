@@ -154,7 +154,7 @@ int TFTCode39::GetSymbolWidth() {
 }
 
 void TFTCode39::Draw() {
-  DrawLinear(Elements(), DisplayCaption());
+  DrawLinear(Elements());
 }
 
 void TFTCode39::setOption(Option bit, bool on) {

@@ -49,8 +49,6 @@ class TFTCode39 : public TFTLinearSymbology {
   QByteArray EncodedText() const;
   ElementWidths Elements() const;
 
-  bool DisplayCaption() const { return options_ & DisplayCaptionBit; }
-  void SetDisplayCaption(bool value) { setOption(DisplayCaptionBit, value); }
   bool DisplayStartStopChars() const { return options_ & DisplayStartStopBit; }
   void SetDisplayStartStopChars(bool value) { setOption(DisplayStartStopBit, value); }
   bool FullAscii() const { return options_ & FullAsciiBit; }
@@ -61,8 +59,8 @@ class TFTCode39 : public TFTLinearSymbology {
   static constexpr int kMaxCaptionLength = 32;
 
  private:
+  // Bit 0, DisplayCaption, is kept by the linear base.
   enum Option : unsigned {
-    DisplayCaptionBit = 1u << 0,
     DisplayStartStopBit = 1u << 1,
     FullAsciiBit = 1u << 2,
     UseCheckDigitBit = 1u << 3,
@@ -71,5 +69,5 @@ class TFTCode39 : public TFTLinearSymbology {
   // The encoded text followed by the check character when it is on.
   QByteArray symbolText() const;
 
-  unsigned options_ = DisplayCaptionBit | DisplayStartStopBit;
+  unsigned options_ = DisplayStartStopBit;
 };

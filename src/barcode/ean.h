@@ -53,6 +53,8 @@ class TFTEan : public TFTLinearSymbology {
   void ValidateCaption(QByteArray& text) override;
   // The caption followed by its check digit.
   QByteArray GetDisplayText() override;
+  // The digits are always printed.
+  bool HasDisplayCaption() const override { return false; }
   int GetSymbolWidth() override;
   void Draw() override;
 

@@ -87,6 +87,12 @@ void TFTLinearSymbology::SetXDimension(double value) {
   Changed();
 }
 
+void TFTLinearSymbology::SetDisplayCaption(bool value) {
+  if (!HasDisplayCaption() || displayCaption_ == value) return;
+  displayCaption_ = value;
+  Changed();
+}
+
 void TFTLinearSymbology::UpdateMetrics() {
   QPaintDevice* device = Renderer() ? Renderer()->GetCanvas() : nullptr;
   moduleWidth_ = device ? roundHalfEven(device->logicalDpiX() / (1000.0 / xDimension_)) : 1;
@@ -254,9 +260,9 @@ int TFTLinearSymbology::DrawText(const Rect& rect, const QString& text, TAlignme
   return w;
 }
 
-void TFTLinearSymbology::DrawLinear(const ElementWidths& elements, bool displayCaption) {
+void TFTLinearSymbology::DrawLinear(const ElementWidths& elements) {
   Rect rect = Renderer()->GetLogicalRect();
-  if (displayCaption) DrawCaption(rect);
+  if (DisplayCaption()) DrawCaption(rect);
   barArea_ = rect;
   CalcStartX();
   DrawElements(elements);

@@ -15,7 +15,7 @@
 //     void ValidateCaption(QByteArray& text) override;      // throw EInvalidText
 //     QByteArray GetDisplayText() override;
 //     int GetSymbolWidth() override { return modules(fooWidths(caption())) * ModuleWidth(); }
-//     void Draw() override { DrawLinear(fooWidths(caption()), displayCaption_); }
+//     void Draw() override { DrawLinear(fooWidths(caption())); }
 //   };
 //
 // plus one line in the registry's list of built-in classes.
@@ -92,6 +92,13 @@ class TFTLinearSymbology : public TFTBarcodeSymbology {
   int GetSymbolHeight() override { return 0; }
   void UpdateMetrics() override;
 
+  // Whether the symbology lets the text under the bars be switched off. The EAN family always
+  // prints its digits and has no DisplayCaption property.
+  virtual bool HasDisplayCaption() const { return true; }
+  // Print the display text under the bars (default on). Ignored where HasDisplayCaption is false.
+  bool DisplayCaption() const { return displayCaption_; }
+  void SetDisplayCaption(bool value);
+
   // The text as printed (with check or start/stop characters where the symbology shows them).
   virtual QByteArray GetDisplayText() = 0;
   // Draws the display text at the bottom of `rect` and lifts rect's bottom above it.
@@ -112,8 +119,9 @@ class TFTLinearSymbology : public TFTBarcodeSymbology {
   // clipped to `rect`; the reference point is the bottom-left, bottom-right or bottom-centre.
   // Returns the text's width in pixels.
   int DrawText(const barcode::Rect& rect, const QString& text, TAlignment alignment);
-  // The common drawing order: caption (when shown), bar area, CalcStartX, elements.
-  void DrawLinear(const ElementWidths& elements, bool displayCaption);
+  // The common drawing order: caption (when DisplayCaption is on), bar area, CalcStartX,
+  // elements.
+  void DrawLinear(const ElementWidths& elements);
   // Text metrics in the caption font on the current canvas.
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
@@ -124,4 +132,5 @@ class TFTLinearSymbology : public TFTBarcodeSymbology {
  private:
   double xDimension_ = 10;
   int moduleWidth_ = 1;
+  bool displayCaption_ = true;
 };

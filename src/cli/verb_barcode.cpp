@@ -82,23 +82,11 @@ std::vector<SymbologyOption> symbologyOptions() {
   table.push_back({QCommandLineOption(QStringLiteral("no-caption"),
                                       QStringLiteral("Do not print the text under the bars.")),
                    [](TFTBarcodeSymbology& s, const QString&) -> QString {
-                     if (auto* c = dynamic_cast<TFTCode128*>(&s)) {
-                       c->SetDisplayCaption(false);
-                       return {};
-                     }
-                     if (auto* c = dynamic_cast<TFTCode39*>(&s)) {
-                       c->SetDisplayCaption(false);
-                       return {};
-                     }
-                     if (auto* c = dynamic_cast<TFTCodabar*>(&s)) {
-                       c->SetDisplayCaption(false);
-                       return {};
-                     }
-                     if (auto* c = dynamic_cast<TFTBasic2of5*>(&s)) {
-                       c->SetDisplayCaption(false);
-                       return {};
-                     }
-                     return notFor(QStringLiteral("no-caption"), s);
+                     auto* linear = dynamic_cast<TFTLinearSymbology*>(&s);
+                     if (!linear || !linear->HasDisplayCaption())
+                       return notFor(QStringLiteral("no-caption"), s);
+                     linear->SetDisplayCaption(false);
+                     return {};
                    }});
   table.push_back({QCommandLineOption(QStringLiteral("supplemental"),
                                       QStringLiteral("EAN/UPC add-on of 2 or 5 digits."),

@@ -6,11 +6,10 @@
 #include <optional>
 
 #include "i18n/mesajlar.h"
+#include "printing/baski_islemleri.h"
 #include "printing/cikti.h"
-#include "printing/seri_calisma.h"
-#include "printing/veri_baglantisi.h"
+#include "store/bayraklar.h"
 #include "store/datam.h"
-#include "store/dizinler.h"
 #include "store/errors.h"
 #include "verbs.h"
 
@@ -96,51 +95,29 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
     TData data(s.root);
     data.tablolari_ac();
 
-    // The design: by name (the first of that name), else the company's last one.
-    Dataset& dzyn = data.bar_dzyn;
-    if (dzyn.IsEmpty()) return hata(err, QStringLiteral("the company has no label design"));
+    // The same calls as the print dialogs: the design, the list run, its sheets.
+    BaskiDurumu d;
+    if (data.bar_dzyn.IsEmpty())
+      return hata(err, QStringLiteral("the company has no label design"));
     if (s.design) {
-      if (!dzyn.Locate(QStringLiteral("DIZAYN_ADI"), *s.design))
+      if (!dizayni_sec(data, *s.design, d))
         return hata(err, QStringLiteral("no label design named '%1'").arg(*s.design));
     } else {
-      dzyn.Last();
+      data.bar_dzyn.Last();  // as the start-position dialog preselects
     }
-    const int across =
-        std::max<qint64>(1, dzyn.FieldByName("Syf_Etiket_Sayisi_Yatayda").AsInteger());
-    const int down = std::max<qint64>(1, dzyn.FieldByName("Syf_Etiket_Sayisi_Dikeyde").AsInteger());
-    const int P = static_cast<int>(across * down);
+    const int P = aktif_sayi(data);
     if (s.start < 1 || s.start > P)
       return hata(err, QStringLiteral("--start must be between 1 and %1 (labels per sheet of '%2')")
                            .arg(P)
-                           .arg(dzyn.FieldByName("DIZAYN_ADI").AsString()));
+                           .arg(data.bar_dzyn.FieldByName("DIZAYN_ADI").AsString()));
 
-    // A cursor of its own over the catalogue: the walk must not run the list's screen rules.
-    Dataset kayitlar(DatasetId::bar_bilgi);
-    kayitlar.setDatabaseName(data.bar_bilgi.DatabaseName());
-    kayitlar.Open();
-    if (s.selected) {
-      kayitlar.OnFilterRecord = [](Dataset& ds) {
-        return ds.FieldByName(QStringLiteral("SECILDI")).AsBoolean();
-      };
-      kayitlar.setFiltered(true);
-    }
-    const int T = liste_toplami(kayitlar);
-    if (T <= 0) return hata(err, QStringLiteral("nothing to print: ") + mesaj(1024));
-
-    BaskiDurumu d;
-    d.liste_modu = true;
-    d.kopya_sayaci = 0;
-    d.topetiket = T;
-    d.aktifsayi = P;
+    // The listed records: all of them, or those marked for printing as the list shows them.
+    secilenleri_suz = s.selected;
+    data.bar_bilgi.setFiltered(s.selected);
+    // The verb reads empty print counts as 1 and leaves the catalogue as it is.
+    if (liste_calismasini_hazirla(data, d, /*bosSayilariYaz=*/false) <= 0)
+      return hata(err, QStringLiteral("nothing to print: ") + mesaj(1024));
     d.ilk_baslangic = s.start;
-
-    SayfaGirdisi g;
-    g.dizayn = alan_okuyucu(dzyn);
-    g.detay = alan_okuyucu(data.bar_dzyn_dty);
-    g.simgeDizini = simge_dizini();
-    g.cerceve = s.frames;
-    DatasetKaynagi kaynak(kayitlar, /*bosBir=*/true);
-    const EtiketSablonu sablon(g, kaynak);
 
     std::unique_ptr<SayfaHedefi> hedef;
     std::unique_ptr<QPrinter> yazici;
@@ -155,9 +132,10 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
       hedef = std::make_unique<YaziciHedefi>(*yazici);
     }
 
-    const SeriSonuc sonuc = seri_calistir(sablon, kaynak, d, *hedef);
+    const SeriSonuc sonuc = liste_calismasini_yazdir(data, s.frames, d, *hedef);
     if (!sonuc.tamam || !hedef->bitir()) return hata(err, hedef->hata());
-    out << sonuc.etiketler << " labels on " << sonuc.sayfalar << " sheets\n";
+    out << sonuc.etiketler << (sonuc.etiketler == 1 ? " label on " : " labels on ")
+        << sonuc.sayfalar << (sonuc.sayfalar == 1 ? " sheet\n" : " sheets\n");
     return 0;
   } catch (const DatabaseError& e) {
     return hata(err, e.message());

@@ -10,8 +10,9 @@
 #include "i18n/mesajlar.h"
 #include "kagit.h"
 #include "renkler.h"
+#include "sekil_adlari.h"
+#include "store/barkod_kurallari.h"
 #include "store/prompter.h"
-#include "store/tablo_yukseltme.h"
 
 using birim::R;
 
@@ -70,11 +71,6 @@ QFont font_kur(const Alanlar& a, const QString& ad, const QString& boyut, const 
   return f;
 }
 
-// Stored shape names convert to the product's shape values, which SekilTuru follows.
-SekilTuru sekil_turu(const QString& ad) {
-  return SekilTuru(QRShapeType_donustur(ad));
-}
-
 QImage resim_yukle(const QString& yol) {
   if (yol.isEmpty() || !QFileInfo::exists(yol)) return {};
   return QImage(yol);
@@ -94,12 +90,16 @@ int piksel(const Alanlar& a, const QString& ad) {
 
 }  // namespace
 
-QString barkod_metni_hazirla(const QString& format, const QString& numara) {
-  if (format == QLatin1String("EAN 13"))
-    return numara.size() < 12 ? QStringLiteral("123456789012") : numara.left(12);
-  if (format == QLatin1String("EAN 8"))
-    return numara.size() < 7 ? QStringLiteral("1234567") : numara.left(7);
-  return numara;
+int etiket_sayisi_yatayda(const AlanOku& dizayn) {
+  return std::max(1, R(Alanlar{dizayn}.sayi0("Syf_Etiket_Sayisi_Yatayda")));
+}
+
+int etiket_sayisi_dikeyde(const AlanOku& dizayn) {
+  return std::max(1, R(Alanlar{dizayn}.sayi0("Syf_Etiket_Sayisi_Dikeyde")));
+}
+
+int etiket_sayisi_sayfada(const AlanOku& dizayn) {
+  return etiket_sayisi_yatayda(dizayn) * etiket_sayisi_dikeyde(dizayn);
 }
 
 EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) : g_(g) {
@@ -112,8 +112,8 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   duzen_.etiketBoyu = dz.sayi0("ETIKET_BOYU");
   duzen_.araYatay = dz.sayi0("Etiketlerin_Arasi_Yatayda");
   duzen_.araDikey = dz.sayi0("Etiketlerin_Arasi_Dikeyde");
-  duzen_.yatayda = std::max(1, R(dz.sayi0("Syf_Etiket_Sayisi_Yatayda")));
-  dikeyde_ = std::max(1, R(dz.sayi0("Syf_Etiket_Sayisi_Dikeyde")));
+  duzen_.yatayda = etiket_sayisi_yatayda(g_.dizayn);
+  dikeyde_ = etiket_sayisi_dikeyde(g_.dizayn);
 
   // The page starts as A4 portrait with 10 mm margins; paper, source and orientation apply only
   // when the sheet is drawn, so a measuring build measures A4 portrait.
@@ -250,7 +250,7 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
 
   const QString format = kayit.alan(QStringLiteral("Formati")).toString();
   const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
-  const QByteArray metin = barkod_metni(barkod_metni_hazirla(format, numara));
+  const QByteArray metin = barkod_metni(ean_veri_kismi(numara, format));
   const QString aci = dz.metin("BARKOD_ACI").trimmed();
   const int bar = barBoyu_.value_or(50);
 
@@ -387,7 +387,7 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
   if (barkodGorunur_ && !numara.isEmpty() && !barkodBoyutu_.isEmpty()) {
     BarcodeItem b;
     b.symbology = kayit.alan(QStringLiteral("Formati")).toString();
-    b.caption = barkod_metni(barkod_metni_hazirla(b.symbology, numara));
+    b.caption = barkod_metni(ean_veri_kismi(numara, b.symbology));
     b.yon = barkodYonu_;
     b.solMargin = marjin_[0];
     b.ustMargin = marjin_[1];

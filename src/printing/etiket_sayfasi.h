@@ -26,6 +26,12 @@ struct SayfaGirdisi {
   std::function<QDateTime()> saat = [] { return QDateTime::currentDateTime(); };
 };
 
+// Labels across and down of a design's sheet, each at least 1.
+int etiket_sayisi_yatayda(const AlanOku& dizayn);
+int etiket_sayisi_dikeyde(const AlanOku& dizayn);
+// Positions on one sheet of the design: across x down.
+int etiket_sayisi_sayfada(const AlanOku& dizayn);
+
 // The design read once: page, grid, barcode template and object templates.
 class EtiketSablonu {
  public:
@@ -107,10 +113,6 @@ class EtiketSablonu {
   std::optional<Metin> tarih_;   // 21
   bool tarihVar_ = false, saatVar_ = false, tarihTanim_ = false;
 };
-
-// The text given to a barcode: EAN 13 its first 12 characters ("123456789012" when shorter),
-// EAN 8 its first 7 ("1234567" when shorter), any other symbology the whole number.
-QString barkod_metni_hazirla(const QString& format, const QString& numara);
 
 // One sheet: the template from the design and the current record, then the labels.
 Sheet etiket_sayfasi_kur(const SayfaGirdisi& g, KayitKaynagi& kayit, BaskiDurumu& d);

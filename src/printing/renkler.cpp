@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "store/tablo_yukseltme.h"
-
 namespace {
 
 QColor bgr(quint32 v) {
@@ -47,13 +45,6 @@ constexpr std::array adliRenkler{
     AdliRenk{"clBtnFace", 0xF0F0F0},    AdliRenk{"clBtnText", 0x000000},
 };
 
-// Pen styles by the stored pen style value (QRPenStyle_donustur); the inside-frame style draws
-// solid here.
-constexpr std::array stiller{
-    Qt::SolidLine,      Qt::DashLine, Qt::DotLine,   Qt::DashDotLine,
-    Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine,
-};
-
 }  // namespace
 
 std::optional<QColor> yazi_rengi(const QString& metin) {
@@ -75,9 +66,4 @@ std::optional<QColor> renk_adi(const QString& metin) {
     v = t.toLongLong(&ok);
   if (!ok) return std::nullopt;
   return sayidan(v);
-}
-
-Qt::PenStyle kalem_stili(const QString& ad) {
-  const int deger = QRPenStyle_donustur(ad);
-  return deger >= 0 && deger < int(stiller.size()) ? stiller[size_t(deger)] : Qt::SolidLine;
 }

@@ -4,12 +4,9 @@
 
 #include <QColor>
 #include <QString>
-#include <Qt>
 #include <optional>
 
 // A font colour field; nullopt when the text is not a number.
 std::optional<QColor> yazi_rengi(const QString& metin);
 // A shape colour field: a colour name or a number ("$00FF0000" hex or decimal); nullopt otherwise.
 std::optional<QColor> renk_adi(const QString& metin);
-// Pen style names ("psSolid", "psDash", ...); any other name is solid.
-Qt::PenStyle kalem_stili(const QString& ad);

@@ -8,13 +8,13 @@ AlanOku alan_okuyucu(Dataset& ds) {
   };
 }
 
-Field* DatasetKaynagi::alan_bul(const QString& ad) const {
+Field* TabloKaynagi::alan_bul(const QString& ad) const {
   auto it = alanlar_.constFind(ad);
   if (it == alanlar_.constEnd()) it = alanlar_.insert(ad, ds_.FindField(ad));
   return *it;
 }
 
-QVariant DatasetKaynagi::alan(const QString& ad) const {
+QVariant TabloKaynagi::alan(const QString& ad) const {
   Field* f = alan_bul(ad);
   if (!f || f->IsNull()) {
     if (bosBir_ && ad == QLatin1String("BASKI_ADEDI")) return 1;

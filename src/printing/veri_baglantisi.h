@@ -11,9 +11,9 @@ AlanOku alan_okuyucu(Dataset& ds);
 
 // A list run over a cursor from its current record on. With `bosBir` an empty print count reads
 // as 1 (for runs that may not write the count into the records first).
-class DatasetKaynagi final : public KayitKaynagi {
+class TabloKaynagi final : public KayitKaynagi {
  public:
-  explicit DatasetKaynagi(Dataset& ds, bool bosBir = false) : ds_(ds), bosBir_(bosBir) {}
+  explicit TabloKaynagi(Dataset& ds, bool bosBir = false) : ds_(ds), bosBir_(bosBir) {}
   bool eof() const override { return ds_.Eof() || ds_.IsEmpty(); }
   void next() override { ds_.Next(); }
   QVariant alan(const QString& ad) const override;

@@ -11,7 +11,7 @@
 TData* Data = nullptr;
 
 TData::TData(const QString& programFolder) {
-  if (!programFolder.isEmpty()) setProgramDizini(programFolder);
+  if (!programFolder.isEmpty()) program_dizinini_ata(programFolder);
   bar_dzyn_dty.setMaster(&bar_dzyn, QStringLiteral("AUTO_BARDZYN_NO"),
                          QStringLiteral("BARDZYN_NO"));
   isyeri_kurallarini_bagla();

@@ -33,6 +33,7 @@ void TData::bar_bilgi_kurallarini_bagla() {
   bar_bilgi.AfterCancel = rule(&TData::bar_bilgiAfterCancel);
   bar_bilgi.AfterScroll = rule(&TData::bar_bilgiAfterScroll);
   bar_bilgi.OnFilterRecord = [this](Dataset& ds) { return bar_bilgiFilterRecord(ds); };
+  bar_bilgi.FilterRecordActive = [] { return secilenleri_suz; };
   bar_bilgi.FieldByName(Numarasi).OnChange = [this](Field& f) { bar_bilgiNumarasiChange(f); };
   bar_bilgi.FieldByName(Formati).OnChange = [this](Field& f) { bar_bilgiFormatiChange(f); };
   for (int n = 1; n <= 10; ++n)
@@ -40,6 +41,7 @@ void TData::bar_bilgi_kurallarini_bagla() {
   bar_bilgi2.AfterPost = rule(&TData::bar_bilgi2AfterPost);
   bar_bilgi2.AfterDelete = rule(&TData::bar_bilgi2AfterDelete);
   bar_bilgi_arama.OnFilterRecord = [this](Dataset& ds) { return bar_bilgi_aramaFilterRecord(ds); };
+  bar_bilgi_arama.FilterRecordActive = [] { return arama_formu_acik && arama_suzgeci_acik; };
 }
 
 EtiketKarti* TData::kart() const {

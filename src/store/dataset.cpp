@@ -382,7 +382,8 @@ void Dataset::loadIds() {
 
 void Dataset::loadIdsNow() {
   const SqlCondition cond = currentCondition(filter_);
-  const bool predicate = filtered_ && OnFilterRecord;
+  const bool predicate =
+      filtered_ && OnFilterRecord && (!FilterRecordActive || FilterRecordActive());
   QString sql =
       QStringLiteral("SELECT rowid%1 FROM %2")
           .arg(predicate ? QStringLiteral(", ") + columns_ : QString(), quoteName(table_->name));
@@ -658,6 +659,11 @@ bool Dataset::GotoRowId(qint64 rowId) {
   return true;
 }
 
+const std::vector<qint64>& Dataset::ListedRowIds() const {
+  settle();
+  return ids_;
+}
+
 bool Dataset::Locate(const QString& fieldName, const QVariant& value, bool caseBlind,
                      bool partial) {
   requireActive("Locate");
@@ -684,6 +690,9 @@ bool Dataset::Locate(const QString& fieldName, const QVariant& value, bool caseB
     } else {
       where = QStringLiteral("substr(%1, 1, ?) = ?").arg(col);
     }
+  } else if (textual && !caseBlind) {
+    // Exact, but asked through the case-blind index first: a search box locates on every key.
+    where = QStringLiteral("%1 = ? COLLATE NOCASE AND %1 = ?").arg(col);
   } else {
     where = QStringLiteral("%1 = ?%2")
                 .arg(col, textual && caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString());
@@ -697,6 +706,7 @@ bool Dataset::Locate(const QString& fieldName, const QVariant& value, bool caseB
     q.addBindValue(value.toString());
   } else if (bound.isValid()) {
     q.addBindValue(bound);
+    if (textual && !caseBlind && !partial) q.addBindValue(bound);
   }
   TableFile::run(q, def_->name);
   int best = -1;

@@ -161,6 +161,8 @@ class Dataset {
   // Bookmarks: the current record's row id (0 when none) and a move back to it.
   qint64 RowId() const;
   bool GotoRowId(qint64 rowId);
+  // The row ids of the listed records, in order (bulk work on what the cursor lists).
+  const std::vector<qint64>& ListedRowIds() const;
 
   // Moves to the first record whose field equals value (texts optionally case-blind, and as a
   // prefix with partial). Returns false and stays put when none passes.
@@ -195,6 +197,10 @@ class Dataset {
   bool Filtered() const { return filtered_; }
   void setFiltered(bool on);
   std::function<bool(Dataset&)> OnFilterRecord;  // reads the candidate through FieldByName
+  // When set, OnFilterRecord acts only while this answers true; otherwise every record passes
+  // unread. The rules' predicates accept everything unless their flags are set, and a million
+  // records need not be read to learn that.
+  std::function<bool()> FilterRecordActive;
 
   // Master-detail: this dataset shows only the records whose detailField equals masterField of
   // master's current record, follows master's moves, and gives a new record that value. With

@@ -1,5 +1,7 @@
 #include "isyeri_kodu.h"
 
+#include "schema.h"
+
 namespace {
 
 struct Harf {
@@ -28,10 +30,16 @@ QString turkce_harfleri_cevir(const QString& text) {
   return out;
 }
 
+int isyeri_kodu_uzunlugu() {
+  static const int n = tableDef(TableId::isyeri).field(QStringLiteral("KODU"))->size;
+  return n;
+}
+
 QString isyeri_kodu_temizle(const QString& text) {
   QString out;
+  const int n = isyeri_kodu_uzunlugu();
   for (QChar c : turkce_harfleri_cevir(text))
-    if (kept(c) && out.size() < isyeri_kodu_uzunlugu) out += c;
+    if (kept(c) && out.size() < n) out += c;
   return out;
 }
 

@@ -16,4 +16,5 @@ QString isyeri_kodu_temizle(const QString& text);
 // True when the code is non-empty and already in stored form.
 bool isyeri_kodu_gecerli(const QString& kodu);
 
-inline constexpr int isyeri_kodu_uzunlugu = 8;
+// The stored length of a code: the declared size of "KODU" (8).
+int isyeri_kodu_uzunlugu();

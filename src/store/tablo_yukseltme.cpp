@@ -31,11 +31,55 @@ AlanIfadesi dusur(const QString& tablo, const QString& alan) {
   return {tablo, false, alan, {}};
 }
 
-// Adds `alanlar` (each with `tur`), suffixed by the slot number, to `out`.
-void yuvaya_ekle(std::vector<AlanIfadesi>& out, const QString& tablo, int yuva,
-                 std::initializer_list<std::pair<const char*, QString>> alanlar) {
-  for (const auto& [ad, tur] : alanlar)
-    out.push_back(ekle(tablo, QStringLiteral("%1_%2").arg(QLatin1String(ad)).arg(yuva), tur));
+// A field of a graphic or text slot, named without its slot number ("SOL" becomes "SOL_31").
+struct YuvaAlani {
+  const char* ad;
+  QString tur;
+};
+using YuvaGrubu = std::vector<YuvaAlani>;
+
+// The field groups that the slots of the design detail table share, each named once.
+const YuvaGrubu& konum() {  // where the object stands and how big it is
+  static const YuvaGrubu g{
+      {"SOL", FLOAT}, {"UST", FLOAT}, {"YUKSEKLIK", FLOAT}, {"GENISLIK", FLOAT}};
+  return g;
+}
+const YuvaGrubu& resim_ayarlari() {  // pictures and symbols
+  static const YuvaGrubu g{{"STRECH", BOOL}, {"TRANSPARENT", BOOL}, {"CERCEVE", BOOL}};
+  return g;
+}
+const YuvaGrubu& kalem() {  // shapes
+  static const YuvaGrubu g{{"RENK", varchar(30)}, {"STYLE", varchar(30)}, {"KALINLIK", FLOAT}};
+  return g;
+}
+const YuvaGrubu& yazi_ayarlari() {  // the date and time text
+  static const YuvaGrubu g{{"SIGMAYINCA", INTEGER}, {"HIZALAMA", INTEGER}, {"F_COLOR", varchar(30)},
+                           {"F_NAME", varchar(30)}, {"F_SIZE", FLOAT},     {"F_BOLD", BOOL},
+                           {"F_ITALIC", BOOL},      {"F_UNDERLINE", BOOL}, {"F_STRIKEOUT", BOOL}};
+  return g;
+}
+const YuvaGrubu& resim_yolu() {
+  static const YuvaGrubu g{{"Resim_Yolu", varchar(255)}};
+  return g;
+}
+const YuvaGrubu& sekil() {
+  static const YuvaGrubu g{{"SHAPE", varchar(30)}};
+  return g;
+}
+const YuvaGrubu& sembol_adi() {
+  static const YuvaGrubu g{{"SEMBOL_ADI", varchar(30)}};
+  return g;
+}
+
+// Adds the fields of `gruplar`, in order, suffixed by each slot number, slot after slot.
+void yuvalara_ekle(std::vector<AlanIfadesi>& out, const QString& tablo,
+                   std::initializer_list<int> yuvalar,
+                   std::initializer_list<const YuvaGrubu*> gruplar) {
+  for (int yuva : yuvalar)
+    for (const YuvaGrubu* grup : gruplar)
+      for (const YuvaAlani& a : *grup)
+        out.push_back(
+            ekle(tablo, QStringLiteral("%1_%2").arg(QLatin1String(a.ad)).arg(yuva), a.tur));
 }
 
 Ifadeler408 kur_408() {
@@ -61,76 +105,17 @@ Ifadeler408 kur_408() {
                          "Rsm_Ekle_38_Ozel", "Rsm_Ekle_39_Grafik_Ozel", "Rsm_Ekle_40_Simge_Ozel"})
     g.b2.push_back(ekle(dzyn, QLatin1String(ad), BOOL));
 
+  // The slots in the order the step adds them; 38, 39 and 40 take their file, shape kind and
+  // symbol from the barcode record (group B2).
   const QString dty = QStringLiteral("bardzyn_dty");
   auto& c = g.c;
-  for (int s : {31, 32, 33})
-    yuvaya_ekle(c, dty, s,
-                {{"Resim_Yolu", varchar(255)},
-                 {"SOL", FLOAT},
-                 {"UST", FLOAT},
-                 {"YUKSEKLIK", FLOAT},
-                 {"GENISLIK", FLOAT},
-                 {"STRECH", BOOL},
-                 {"TRANSPARENT", BOOL},
-                 {"CERCEVE", BOOL}});
-  yuvaya_ekle(c, dty, 38,
-              {{"SOL", FLOAT},
-               {"UST", FLOAT},
-               {"YUKSEKLIK", FLOAT},
-               {"GENISLIK", FLOAT},
-               {"STRECH", BOOL},
-               {"TRANSPARENT", BOOL},
-               {"CERCEVE", BOOL}});
-  for (int s : {34, 35})
-    yuvaya_ekle(c, dty, s,
-                {{"SHAPE", varchar(30)},
-                 {"RENK", varchar(30)},
-                 {"STYLE", varchar(30)},
-                 {"KALINLIK", FLOAT},
-                 {"SOL", FLOAT},
-                 {"UST", FLOAT},
-                 {"YUKSEKLIK", FLOAT},
-                 {"GENISLIK", FLOAT}});
-  for (int s : {36, 37})
-    yuvaya_ekle(c, dty, s,
-                {{"SEMBOL_ADI", varchar(30)},
-                 {"SOL", FLOAT},
-                 {"UST", FLOAT},
-                 {"YUKSEKLIK", FLOAT},
-                 {"GENISLIK", FLOAT},
-                 {"STRECH", BOOL},
-                 {"TRANSPARENT", BOOL},
-                 {"CERCEVE", BOOL}});
-  yuvaya_ekle(c, dty, 39,
-              {{"RENK", varchar(30)},
-               {"STYLE", varchar(30)},
-               {"KALINLIK", FLOAT},
-               {"SOL", FLOAT},
-               {"UST", FLOAT},
-               {"YUKSEKLIK", FLOAT},
-               {"GENISLIK", FLOAT}});
-  yuvaya_ekle(c, dty, 40,
-              {{"SOL", FLOAT},
-               {"UST", FLOAT},
-               {"YUKSEKLIK", FLOAT},
-               {"GENISLIK", FLOAT},
-               {"STRECH", BOOL},
-               {"TRANSPARENT", BOOL},
-               {"CERCEVE", BOOL}});
-  yuvaya_ekle(c, dty, 21,
-              {{"SOL", FLOAT},
-               {"UST", FLOAT},
-               {"YUKSEKLIK", FLOAT},
-               {"GENISLIK", FLOAT},
-               {"SIGMAYINCA", INTEGER},
-               {"HIZALAMA", INTEGER},
-               {"F_COLOR", varchar(30)},
-               {"F_NAME", varchar(30)},
-               {"F_SIZE", FLOAT},
-               {"F_BOLD", BOOL},
-               {"F_ITALIC", BOOL},
-               {"F_UNDERLINE", BOOL},
-               {"F_STRIKEOUT", BOOL}});
+  yuvalara_ekle(c, dty, {31, 32, 33}, {&resim_yolu(), &konum(), &resim_ayarlari()});
+  yuvalara_ekle(c, dty, {38}, {&konum(), &resim_ayarlari()});
+  yuvalara_ekle(c, dty, {34, 35}, {&sekil(), &kalem(), &konum()});
+  yuvalara_ekle(c, dty, {36, 37}, {&sembol_adi(), &konum(), &resim_ayarlari()});
+  yuvalara_ekle(c, dty, {39}, {&kalem(), &konum()});
+  yuvalara_ekle(c, dty, {40}, {&konum(), &resim_ayarlari()});
+  yuvalara_ekle(c, dty, {21}, {&konum(), &yazi_ayarlari()});
   return g;
 }
 
@@ -230,33 +215,4 @@ void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b) {
       if (tabloda_alan_var(b.sirket_klasoru, i.tablo, i.alan) != i.ekle)
         b.calistir(b.sirket_klasoru, i.sql());
   prompter().information(QStringLiteral("Bilgi"), mesaj(1033));
-}
-
-int QRShapeType_donustur(const QString& ad) {
-  static const std::array<std::pair<QString, int>, 6> tablo{{
-      {QStringLiteral("qrsRectangle"), 0},
-      {QStringLiteral("qrsCircle"), 1},
-      {QStringLiteral("qrsVertLine"), 2},
-      {QStringLiteral("qrsHorLine"), 3},
-      {QStringLiteral("qrsTopAndBottom"), 4},
-      {QStringLiteral("qrsRightAndLeft"), 5},
-  }};
-  for (const auto& [isim, deger] : tablo)
-    if (isim == ad) return deger;
-  return 0;
-}
-
-int QRPenStyle_donustur(const QString& ad) {
-  // Value 5 (no line) is never stored.
-  static const std::array<std::pair<QString, int>, 6> tablo{{
-      {QStringLiteral("psSolid"), 0},
-      {QStringLiteral("psDash"), 1},
-      {QStringLiteral("psDot"), 2},
-      {QStringLiteral("psDashDot"), 3},
-      {QStringLiteral("psDashDotDot"), 4},
-      {QStringLiteral("psInsideFrame"), 6},
-  }};
-  for (const auto& [isim, deger] : tablo)
-    if (isim == ad) return deger;
-  return 0;
 }

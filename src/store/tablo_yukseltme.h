@@ -1,7 +1,6 @@
 #pragma once
 // Bringing table files written by older versions up to date: the statements that add the fields
-// later versions declare (and drop the ones they no longer use), run one at a time, and the
-// names of stored shape kinds and pen styles as numbers.
+// later versions declare (and drop the ones they no longer use), run one at a time.
 
 #include <QString>
 #include <QStringList>
@@ -69,7 +68,3 @@ void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b);
 // The text shown when group C of step 408 stops (its fields are usually there already).
 inline const QString yeni_alanlar_eklendi =
     QStringLiteral("Yeni alanlar başarıyla eklendi. Lütfen programı kapatıp tekrar açınız.");
-
-// Stored names to the report's shape kinds and pen styles; exact comparison, 0 for anything else.
-int QRShapeType_donustur(const QString& ad);
-int QRPenStyle_donustur(const QString& ad);

@@ -22,6 +22,17 @@ struct Ean {
   }
 };
 
+// The family prints its digits always: the linear base's caption switch does nothing here.
+TEST(Ean, HasNoDisplayCaptionSwitch) {
+  Ean e("EAN 13");
+  int changes = 0;
+  e.renderer.OnVisualChange = [&](TFTBarcodeRenderer&) { ++changes; };
+  EXPECT_FALSE(e.ean->HasDisplayCaption());
+  e.ean->SetDisplayCaption(false);
+  EXPECT_TRUE(e.ean->DisplayCaption());
+  EXPECT_EQ(changes, 0);
+}
+
 TEST(Ean, ValidatesAndNormalisesCaptions) {
   const struct {
     const char* symbology;

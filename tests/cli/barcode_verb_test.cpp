@@ -262,6 +262,8 @@ TEST(BarcodeVerb, RefusesBadCode39CodabarAnd2of5Input) {
        "--full-ascii does not apply to Code 128"},
       {{"--symbology", "POSTNET", "--text", "1", "--no-caption"},
        "--no-caption does not apply to POSTNET"},
+      {{"--symbology", "EAN 13", "--text", "869123456789", "--no-caption"},
+       "--no-caption does not apply to EAN 13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());

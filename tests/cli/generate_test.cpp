@@ -35,7 +35,7 @@ QStringList kayitlar(const QString& root) {
     l << ds.FieldByName("Numarasi").AsString() + "|" + ds.FieldByName("Grubu").AsString() + "|" +
              ds.FieldByName("Formati").AsString() + "|" + ds.FieldByName("BASKI_ADEDI").AsString() +
              "|" + ds.FieldByName("YAZI_METNI_2").AsString();
-  setProgramDizini({});
+  program_dizinini_ata({});
   return l;
 }
 

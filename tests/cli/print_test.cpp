@@ -64,7 +64,7 @@ TEST_F(PrintVerb, SelectedRecordsOnlyAndTheLastDesignByDefault) {
   const Calisma c = calistir({"--root", katalog.root, "--out", pdf, "--selected", "--frames"});
   ASSERT_EQ(c.kod, 0) << c.err.toStdString();
   // KRT0003 three times on the 3 x 2 "Kucuk" design: one sheet.
-  EXPECT_EQ(c.out.trimmed(), "3 labels on 1 sheets");
+  EXPECT_EQ(c.out.trimmed(), "3 labels on 1 sheet");
   EXPECT_TRUE(QFile::exists(pdf));
 }
 

@@ -205,22 +205,6 @@ TEST(EtiketSayfasi, TextCaptionsDefinitionsAndDateTime) {
   EXPECT_EQ(ogeler<TextItem>(etiket_sayfasi_kur(girdi(dz), k, d))[1].metin, "09.03.2024");
 }
 
-TEST(EtiketSayfasi, BarcodeTextIsPreparedForItsSymbology) {
-  struct Case {
-    const char* format;
-    const char* numara;
-    const char* metin;
-  } cases[] = {
-      {"EAN 13", "8690000000017", "869000000001"},
-      {"EAN 13", "12345", "123456789012"},
-      {"EAN 8", "96385074", "9638507"},
-      {"EAN 8", "12", "1234567"},
-      {"Code 128", "ABC-123", "ABC-123"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(barkod_metni_hazirla(c.format, c.numara), c.metin) << c.format << " " << c.numara;
-}
-
 TEST(EtiketSayfasi, FitCheckWarnsWithTheAdviceLines) {
   ScriptedPrompter p;
   QVariantMap dz = a4_3x8();

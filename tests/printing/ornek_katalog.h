@@ -30,7 +30,7 @@ struct OrnekKatalog {
   // Closes the data module, so another process can use the folder alone.
   void kapat() {
     data.reset();
-    setProgramDizini({});
+    program_dizinini_ata({});
   }
 
   // A design with every field of `alanlar` written over what the insert rules gave it.

@@ -29,7 +29,7 @@ TEST(VeriBaglantisi, ListRunOverTheCatalogueFollowsCountsAcrossSheets) {
   SayfaGirdisi g;
   g.dizayn = alan_okuyucu(k.data->bar_dzyn);
   g.detay = alan_okuyucu(k.data->bar_dzyn_dty);
-  DatasetKaynagi kaynak(kayitlar, /*bosBir=*/true);
+  TabloKaynagi kaynak(kayitlar, /*bosBir=*/true);
   const EtiketSablonu sablon(g, kaynak);
 
   struct Toplayici final : SayfaHedefi {

@@ -126,6 +126,7 @@ TEST_F(DatasetTest, NavigationFollowsStoredOrderWithEofAndBof) {
   EXPECT_EQ(ds.RecNo(), 2);
   EXPECT_FALSE(ds.Locate("Numarasi", "zz"));
   EXPECT_EQ(ds.RecNo(), 2) << "a failed locate stays put";
+  EXPECT_FALSE(ds.Locate("Numarasi", "B")) << "exact unless asked otherwise";
   EXPECT_TRUE(ds.Locate("Numarasi", "b"));
   const qint64 mark = ds.RowId();
   ds.First();

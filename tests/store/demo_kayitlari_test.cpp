@@ -31,7 +31,7 @@ struct Sirket {
   }
   ~Sirket() {
     d.reset();
-    setProgramDizini({});
+    program_dizinini_ata({});
   }
   void dizayn(const QString& ad) {
     d->bar_dzyn.Insert();

@@ -23,11 +23,11 @@ struct EnvScope {
       qunsetenv(n);
     else
       qputenv(n, value.toUtf8());
-    setProgramDizini({});
+    program_dizinini_ata({});
   }
   ~EnvScope() {
     had ? qputenv(name, old) : qunsetenv(name);
-    setProgramDizini({});
+    program_dizinini_ata({});
   }
 };
 
@@ -38,7 +38,7 @@ TEST(Dizinler, ProgramFolderIsChosenInOrder) {
   {
     EnvScope env("KARTELON_HOME", home.path());
     EXPECT_EQ(program_dizini(), QDir::cleanPath(home.path()));
-    setProgramDizini(root.path());  // the --root option wins
+    program_dizinini_ata(root.path());  // the --root option wins
     EXPECT_EQ(program_dizini(), QDir::cleanPath(root.path()));
   }
   {
@@ -49,7 +49,7 @@ TEST(Dizinler, ProgramFolderIsChosenInOrder) {
 }
 
 TEST(Dizinler, FoldersBelowTheProgramFolder) {
-  setProgramDizini("/opt/kartelon/");
+  program_dizinini_ata("/opt/kartelon/");
   struct Case {
     QString path;
     const char* expected;
@@ -62,7 +62,7 @@ TEST(Dizinler, FoldersBelowTheProgramFolder) {
         Case{yedek_klasoru(), "/opt/kartelon/backups"}, Case{xml_dizini(), "/opt/kartelon/xml"},
         Case{isyeri_klasoru("Veriler"), "/opt/kartelon/DATA/Veriler"}})
     EXPECT_EQ(c.path, QString::fromLatin1(c.expected));
-  setProgramDizini({});
+  program_dizinini_ata({});
 }
 
 // A file the layout cannot write is reported, not left missing for a later step to trip over.

@@ -138,6 +138,7 @@ TEST_F(FilterTest, MalformedFiltersRaiseTheTextsTheErrorHandlerKnows) {
 
 TEST_F(FilterTest, RecordPredicateActsOnlyWhileFiltered) {
   Dataset& ds = data->bar_bilgi;
+  ds.FilterRecordActive = nullptr;  // the data module's rule acts only under its flag
   ds.OnFilterRecord = [](Dataset& d) { return d.FieldByName("SECILDI").AsBoolean(); };
   EXPECT_EQ(ds.RecordCount(), 7);
   ds.setFiltered(true);
@@ -146,6 +147,20 @@ TEST_F(FilterTest, RecordPredicateActsOnlyWhileFiltered) {
   EXPECT_EQ(listed(ds), (QStringList{"770001"})) << "text and predicate both apply";
   EXPECT_TRUE(ds.Locate("Numarasi", "770001"));
   EXPECT_FALSE(ds.Locate("Numarasi", "869001")) << "locate finds only listed records";
+  EXPECT_EQ(ds.ListedRowIds().size(), 1u);
+
+  // A predicate that is not in force is not asked: every record passes.
+  bool inForce = false;
+  int asked = 0;
+  ds.OnFilterRecord = [&](Dataset& d) { return ++asked, d.FieldByName("SECILDI").AsBoolean(); };
+  ds.FilterRecordActive = [&] { return inForce; };
+  ds.setFilter("");
+  EXPECT_EQ(ds.RecordCount(), 7);
+  EXPECT_EQ(asked, 0);
+  inForce = true;
+  ds.Refresh();
+  EXPECT_EQ(listed(ds), (QStringList{"869001", "770001"}));
+  EXPECT_EQ(asked, 7);
 }
 
 using MasterDetailTest = StoreFixture;

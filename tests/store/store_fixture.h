@@ -35,7 +35,7 @@ class StoreFixture : public ::testing::Test {
   }
   void TearDown() override {
     data.reset();
-    setProgramDizini({});
+    program_dizinini_ata({});
   }
 
   // Opens the company tables of `kodu` (made from the template when missing) through aktif.

@@ -13,6 +13,7 @@
 #include "scripted_prompter.h"
 #include "store/errors.h"
 #include "store/genel_sorgu.h"
+#include "store/schema.h"
 
 namespace {
 
@@ -236,22 +237,39 @@ TEST(TabloYukseltme, MissingTableFileIsAnError) {
   EXPECT_TRUE(sp.shown.empty());
 }
 
-TEST(TabloYukseltme, ShapeAndPenNames) {
-  const struct {
-    const char* ad;
-    int sekil, kalem;
-  } satirlar[] = {
-      {"qrsRectangle", 0, 0},    {"qrsCircle", 1, 0},
-      {"qrsVertLine", 2, 0},     {"qrsHorLine", 3, 0},
-      {"qrsTopAndBottom", 4, 0}, {"qrsRightAndLeft", 5, 0},
-      {"Circle", 0, 0},          {"QRSCIRCLE", 0, 0},
-      {"psSolid", 0, 0},         {"psDash", 0, 1},
-      {"psDot", 0, 2},           {"psDashDot", 0, 3},
-      {"psDashDotDot", 0, 4},    {"psInsideFrame", 0, 6},
-      {"psClear", 0, 0},         {"", 0, 0},
+// Every field a step adds is declared with the same type in the schema the data module opens
+// with, and every field it drops is declared nowhere, so an upgraded table opens.
+TEST(TabloYukseltme, StatementsAgreeWithTheDeclaredSchema) {
+  const auto tur = [](const FieldDef& f) -> QString {
+    switch (f.type) {
+      case FieldType::Logical:
+        return "BOOLEAN";
+      case FieldType::Number:
+        return "FLOAT";
+      case FieldType::Integer:
+      case FieldType::Short:
+        return "INTEGER";
+      case FieldType::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(f.size);
+      default:
+        return QStringLiteral("<type %1>").arg(int(f.type));
+    }
   };
-  for (const auto& s : satirlar) {
-    EXPECT_EQ(QRShapeType_donustur(s.ad), s.sekil) << s.ad;
-    EXPECT_EQ(QRPenStyle_donustur(s.ad), s.kalem) << s.ad;
+  const Ifadeler408& g = ifadeler_408();
+  std::vector<AlanIfadesi> hepsi = ifadeler_407();
+  for (const auto* grup : {&g.a, &g.b1, &g.b2, &g.c})
+    hepsi.insert(hepsi.end(), grup->begin(), grup->end());
+  ASSERT_EQ(hepsi.size(), 14u + 12 + 11 + 13 + 90);
+  for (const AlanIfadesi& i : hepsi) {
+    const TableDef* t = findTable(i.tablo);
+    ASSERT_NE(t, nullptr) << i.sql().toStdString();
+    const FieldDef* f = t->field(i.alan);
+    if (!i.ekle) {
+      EXPECT_EQ(f, nullptr) << "dropped but declared: " << i.sql().toStdString();
+      continue;
+    }
+    ASSERT_NE(f, nullptr) << "added but not declared: " << i.sql().toStdString();
+    EXPECT_EQ(f->name, i.alan) << i.sql().toStdString();
+    EXPECT_EQ(tur(*f), i.tur) << i.sql().toStdString();
   }
 }

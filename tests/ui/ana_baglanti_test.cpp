@@ -98,6 +98,6 @@ TEST(AnaBaglanti, StartOnAnEmptyFolderThenTheHandlerUpgradesACompany) {
   pencere_kaydet(Pencere::bar_kart, nullptr);
   pencere_kaydet(Pencere::oto_ydk, nullptr);
   hata_ortami() = onceki;
-  setProgramDizini({});
+  program_dizinini_ata({});
   LANG_kodu = "TUR";
 }

@@ -44,6 +44,20 @@ QString kodu_alani(Baslamis& k) {
 
 }  // namespace
 
+// The editors take as many characters as their fields hold (the company table's declared sizes).
+TEST(Isyeri, EditorsAreAsLongAsTheirFields) {
+  ScriptedPrompter sp;
+  Baslamis k;
+  Tisyeri_F f;
+  const std::pair<QLineEdit*, int> uzunluklar[] = {
+      {f.ADI, 50},  {f.UNVANI, 50},   {f.YETKILISI, 40},    {f.KODU, 8},           {f.TEL1, 15},
+      {f.TEL2, 15}, {f.FAX, 15},      {f.VERGIDAIRESI, 20}, {f.VERGINO, 20},       {f.EMAIL, 100},
+      {f.WEB, 100}, {f.BANKA[0], 30}, {f.BANKA[4], 30},     {f.KURULUSTARIHI, 10},
+  };
+  for (const auto& [e, n] : uzunluklar)
+    EXPECT_EQ(e->maxLength(), n) << e->objectName().toStdString();
+}
+
 TEST(Isyeri, CodeEditorReplacesTurkishLettersAndKeepsEightCharacters) {
   ScriptedPrompter sp;
   Baslamis k;

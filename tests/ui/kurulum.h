@@ -27,7 +27,7 @@ struct Kurulum {
   }
   ~Kurulum() {
     d.reset();
-    setProgramDizini({});
+    program_dizinini_ata({});
     acilis_suruyor = false;
     LANG_kodu = QStringLiteral("TUR");
   }

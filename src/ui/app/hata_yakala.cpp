@@ -13,6 +13,7 @@
 
 #include "i18n/mesajlar.h"
 #include "store/errors.h"
+#include "store/tablo_yukseltme.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using T = HataSatiri::Test;
 using E = HataSatiri::Eylem;
 
 bool eslesir(const HataSatiri& s, const QString& mesaj) {
+  if (s.test == T::Yukseltme) return yukseltme_adimi(mesaj) != 0;
   for (const QString& m : s.metinler) {
     const bool uyar = s.test == T::Esit ? mesaj.compare(m, Qt::CaseInsensitive) == 0
                                         : mesaj.contains(m, Qt::CaseInsensitive);
@@ -108,21 +110,8 @@ const std::vector<HataSatiri>& hata_satirlari() {
        QStringLiteral("ÖZEL KARAKTER HATASI"),
        PromptIcon::Warning,
        false},
-      {T::Esit,
-       {QStringLiteral("bar_dzyn: Field 'Yazi_Ekle_21' not found")},
-       E::Yukselt407,
-       0,
-       {},
-       PromptIcon::None,
-       false},
-      {T::Esit,
-       {QStringLiteral("g_ayar: Field 'DEFAULT_BAR_FORMAT' not found"),
-        QStringLiteral("bar_dzyn: Field 'Rsm_Ekle_31' not found")},
-       E::Yukselt408,
-       0,
-       {},
-       PromptIcon::None,
-       false},
+      // The old-table errors: the upgrade module knows which of its steps each one calls for.
+      {T::Yukseltme, {}, E::Yukselt, 0, {}, PromptIcon::None, false},
   };
   return satirlar;
 }
@@ -145,11 +134,10 @@ void ApplicationEvents1Exception(const QString& mesaj, const QString& /*sinif*/)
     case E::AgTavsiyesi:
       ag_tavsiyesi(mesaj);
       break;
-    case E::Yukselt407:
-    case E::Yukselt408:
+    case E::Yukselt:
       // The upgrade's own failures get the standard box only, never advice of their own.
       try {
-        if (o.yukselt) o.yukselt(s->eylem == E::Yukselt407 ? 407 : 408);
+        if (o.yukselt) o.yukselt(yukseltme_adimi(mesaj));
       } catch (const Abort&) {
       } catch (const std::exception& e) {
         const auto* db = dynamic_cast<const DatabaseError*>(&e);

@@ -17,7 +17,7 @@ inline const QString uygulama_basligi = QStringLiteral("ZENTORIKA KARTELON");
 struct HataOrtami {
   QString program_dizini;
   std::function<void()> ana_pencereyi_kapat;
-  // Closes bar_dzyn and bar_dzyn2 and runs upgrade step 407 or 408.
+  // Closes bar_dzyn and bar_dzyn2 and runs the upgrade step (407 or 408).
   std::function<void(int adim)> yukselt;
   // Opens a file with the desktop's handler; false when that failed.
   std::function<bool(const QString& dosya)> dosyayi_ac;
@@ -26,8 +26,10 @@ HataOrtami& hata_ortami();
 
 // One row of the handler's table: the first row whose test matches the message applies.
 struct HataSatiri {
-  enum class Test { Esit, Icerir };
-  enum class Eylem { Mesaj, AgTavsiyesi, Yukselt407, Yukselt408 };
+  // Esit and Icerir compare with `metinler`; Yukseltme asks the upgrade module whether the
+  // message calls for one of its steps.
+  enum class Test { Esit, Icerir, Yukseltme };
+  enum class Eylem { Mesaj, AgTavsiyesi, Yukselt };
   Test test;
   QStringList metinler;  // any of them matches, without regard to case
   Eylem eylem;

@@ -25,14 +25,24 @@
 #include "store/errors.h"
 #include "store/isyeri_kodu.h"
 #include "store/prompter.h"
+#include "store/schema.h"
 
 namespace {
 
 const QString tarih_bicimi = QStringLiteral("dd.MM.yyyy");
 
-QLineEdit* satir(QWidget* sahip, int uzunluk) {
+// An editor of a text field of the company table, as long as the field is declared.
+QLineEdit* satir(QWidget* sahip, const QString& alan) {
   auto* e = new QLineEdit(sahip);
-  e->setMaxLength(uzunluk);
+  e->setMaxLength(tableDef(TableId::isyeri).field(alan)->size);
+  return e;
+}
+
+// A date editor: as long as the date form it takes.
+QLineEdit* tarih_satiri(QWidget* sahip) {
+  auto* e = new QLineEdit(sahip);
+  e->setMaxLength(tarih_bicimi.size());
+  e->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
   return e;
 }
 
@@ -81,10 +91,10 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   // "&Genel Bilgiler"
   auto* genel = new QWidget(sayfalar);
   auto* gf = new QFormLayout(genel);
-  ADI = satir(genel, 50);
-  UNVANI = satir(genel, 50);
-  YETKILISI = satir(genel, 40);
-  KODU = satir(genel, isyeri_kodu_uzunlugu);
+  ADI = satir(genel, QStringLiteral("ADI"));
+  UNVANI = satir(genel, QStringLiteral("UNVANI"));
+  YETKILISI = satir(genel, QStringLiteral("YETKILISI"));
+  KODU = satir(genel, QStringLiteral("KODU"));
   KODU->setToolTip(QStringLiteral("Sonradan Değiştirilemez  "));
   logo_paneli = new QLabel(QStringLiteral("Logo"), genel);
   logo_paneli->setObjectName(QStringLiteral("logo_paneli"));
@@ -93,9 +103,9 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   logo_paneli->setAlignment(Qt::AlignCenter);
   logo_paneli->setToolTip(QStringLiteral("Logo fonksiyonları için sağ tıklayınız.."));
   logo_paneli->setContextMenuPolicy(Qt::CustomContextMenu);
-  TEL1 = satir(genel, 15);
-  TEL2 = satir(genel, 15);
-  FAX = satir(genel, 15);
+  TEL1 = satir(genel, QStringLiteral("TEL1"));
+  TEL2 = satir(genel, QStringLiteral("TEL2"));
+  FAX = satir(genel, QStringLiteral("FAX"));
   ADRES = new QPlainTextEdit(genel);
   auto* kod_satiri = new QHBoxLayout;
   kod_satiri->addWidget(KODU);
@@ -113,14 +123,12 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   // "Ö&zel Bilgiler"
   auto* ozel = new QWidget(sayfalar);
   auto* of = new QFormLayout(ozel);
-  VERGIDAIRESI = satir(ozel, 20);
-  VERGINO = satir(ozel, 20);
-  KURULUSTARIHI = satir(ozel, 10);
-  KAYITTARIHI = satir(ozel, 10);
-  for (QLineEdit* t : {KURULUSTARIHI, KAYITTARIHI})
-    t->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
-  EMAIL = satir(ozel, 100);
-  WEB = satir(ozel, 100);
+  VERGIDAIRESI = satir(ozel, QStringLiteral("VERGIDAIRESI"));
+  VERGINO = satir(ozel, QStringLiteral("VERGINO"));
+  KURULUSTARIHI = tarih_satiri(ozel);
+  KAYITTARIHI = tarih_satiri(ozel);
+  EMAIL = satir(ozel, QStringLiteral("EMAIL"));
+  WEB = satir(ozel, QStringLiteral("WEB"));
   NOT = new QPlainTextEdit(ozel);
   mail_yaz_dugmesi = new QPushButton(QStringLiteral("Mail Yaz.."), ozel);
   web_dugmesi = new QPushButton(QStringLiteral("Web Sitesine Bağlan.."), ozel);
@@ -143,7 +151,7 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   auto* banka = new QWidget(sayfalar);
   auto* bf = new QFormLayout(banka);
   for (int i = 0; i < 5; ++i) {
-    BANKA[i] = satir(banka, 30);
+    BANKA[i] = satir(banka, QStringLiteral("BANKA%1").arg(i + 1));
     bf->addRow(QStringLiteral("Bnk.Hesabı %1 ").arg(i + 1), BANKA[i]);
   }
   sayfalar->addTab(banka, QStringLiteral("&Banka Hesapları"));

@@ -6,7 +6,7 @@
 #include "ana_baglanti.h"
 #include "bar_menu_U.h"
 #include "hata_yakala.h"
-#include "kutu_prompter.h"
+#include "message_box_prompter.h"
 #include "pencere_kayitlari.h"
 #include "resimler.h"
 #include "store/datam.h"
@@ -40,7 +40,7 @@ int kartelon_gui(int argc, char** argv) {
   KartelonUygulamasi app(argc, argv);
   QApplication::setApplicationName(program_adi);
   QApplication::setApplicationDisplayName(uygulama_basligi);
-  KutuPrompter kutular;
+  MessageBoxPrompter kutular;
   setPrompter(&kutular);
   pencereleri_kaydet();
 
@@ -49,7 +49,7 @@ int kartelon_gui(int argc, char** argv) {
   QApplication::processEvents();
 
   const QString kok = kok_secenegi(QCoreApplication::arguments());
-  if (!kok.isEmpty()) setProgramDizini(kok);
+  if (!kok.isEmpty()) program_dizinini_ata(kok);
   // What an installer would ship; problems surface in the start-up sequence's own messages.
   hatalari_yakala([] {
     layOutProgramFolder(program_dizini());

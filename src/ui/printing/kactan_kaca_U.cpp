@@ -127,9 +127,8 @@ void Tkactan_kaca_F::dizayn_listesini_doldur() {
 
 void Tkactan_kaca_F::dizayn_secildi(const QString& ad) {
   const QString secilen = ad.isEmpty() && dizayn_->count() > 0 ? dizayn_->itemText(0) : ad;
-  data_.bar_dzyn.Locate(QStringLiteral("DIZAYN_ADI"), secilen);
-  const int P = aktif_sayi(data_);
-  baski_durumu.aktifsayi = P;
+  if (!dizayni_sec(data_, secilen)) baski_durumu.aktifsayi = aktif_sayi(data_);
+  const int P = baski_durumu.aktifsayi;
   if (!liste_acik) secim_.dizayn_degisti(P);
   kutulari_guncelle();
   kutulari_goster();

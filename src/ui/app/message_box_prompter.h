@@ -5,10 +5,10 @@
 
 class QWidget;
 
-class KutuPrompter final : public Prompter {
+class MessageBoxPrompter final : public Prompter {
  public:
-  // Boxes are parented to `sahip` when given, else to the active window.
-  explicit KutuPrompter(QWidget* sahip = nullptr) : sahip_(sahip) {}
+  // Boxes are parented to `owner` when given, else to the active window.
+  explicit MessageBoxPrompter(QWidget* owner = nullptr) : owner_(owner) {}
 
   void message(const QString& caption, const QString& text, PromptIcon icon) override;
   PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
@@ -16,8 +16,9 @@ class KutuPrompter final : public Prompter {
   QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
   QString saveFile(const QString& caption, const QString& folder, const QString& filter) override;
   QString chooseFolder(const QString& caption, const QString& folder) override;
+  QString input(const QString& caption, const QString& label, const QString& value) override;
 
  private:
   QWidget* parent() const;
-  QWidget* sahip_;
+  QWidget* owner_;
 };

@@ -1,4 +1,4 @@
-#include "ui/app/kutu_prompter.h"
+#include "ui/app/message_box_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ struct Presser {
   }
 };
 
-TEST(KutuPrompter, QuestionShowsCaptionTextAndButtonsAndReturnsThePressedOne) {
-  KutuPrompter p;
+TEST(MessageBoxPrompter, QuestionShowsCaptionTextAndButtonsAndReturnsThePressedOne) {
+  MessageBoxPrompter p;
   const std::pair<QMessageBox::StandardButton, PromptButton> rows[] = {
       {QMessageBox::Yes, PromptButton::Yes},
       {QMessageBox::No, PromptButton::No},

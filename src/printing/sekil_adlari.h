@@ -1,0 +1,17 @@
+#pragma once
+// Shape kinds and pen styles as designs store them ("qrsCircle", "psDash", ...): the conversion to
+// the report's numbers and from those to what the sheet painter draws.
+
+#include <QString>
+#include <Qt>
+
+#include "sheet.h"
+
+// Stored names to the report's shape kinds and pen styles; exact comparison, 0 for anything else.
+int QRShapeType_donustur(const QString& ad);
+int QRPenStyle_donustur(const QString& ad);
+
+// A stored shape name as the painter's shape kind; any other name is a rectangle.
+SekilTuru sekil_turu(const QString& ad);
+// A stored pen style name as a Qt pen style; any other name is solid.
+Qt::PenStyle kalem_stili(const QString& ad);

@@ -1,0 +1,32 @@
+#pragma once
+// DatasetGrid: a table view over a DatasetModel whose current row is the cursor's current record
+// both ways: clicking or moving in the grid moves the cursor, and a move of the cursor by anyone
+// (a search, a bulk loop, a rule) moves the grid. Rows have one fixed height, so a million rows
+// cost nothing until they are shown; column widths come from the model's widths in characters.
+
+#include <QTableView>
+
+class DatasetModel;
+
+class DatasetGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit DatasetGrid(QWidget* parent = nullptr);
+
+  // Shows `model` (not owned; give it a parent) and takes its column widths.
+  void bind(DatasetModel* model);
+  DatasetModel* datasetModel() const { return model_; }
+
+  // Column widths from the model's widths in characters, in this view's font.
+  void applyWidths();
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  void follow(int row);
+
+  DatasetModel* model_ = nullptr;
+  bool following_ = false;
+};
