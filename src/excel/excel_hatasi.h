@@ -6,7 +6,8 @@
 
 class ExcelHatasi : public std::runtime_error {
  public:
-  explicit ExcelHatasi(const QString& metin) : std::runtime_error(metin.toStdString()), metin_(metin) {}
+  explicit ExcelHatasi(const QString& metin)
+      : std::runtime_error(metin.toStdString()), metin_(metin) {}
   const QString& metin() const { return metin_; }
 
  private:

@@ -106,8 +106,9 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
     esle(K::Yazi1 + n, QStringLiteral("text %1 column").arg(n + 1), a.yazi_sutunlari[n]);
   esle(K::BaskiAdedi, QStringLiteral("print count column"), a.adet_sutunu);
   if (eslesmeler.empty())
-    throw ExcelHatasi(QStringLiteral("no column is given: say at least which column holds the "
-                                     "barcode numbers or a text"));
+    throw ExcelHatasi(
+        QStringLiteral("no column is given: say at least which column holds the "
+                       "barcode numbers or a text"));
 
   workbook::Sheet s;
   try {
@@ -121,10 +122,10 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
     throw ExcelHatasi(QStringLiteral("%1: the sheet '%2' is empty").arg(dosya, sayfa));
   for (const auto& [alan, e] : eslesmeler)
     if (e.sutun > t.columnCount())
-      throw ExcelHatasi(QStringLiteral("%1: the %2 is %3, but the sheet '%4' ends at column %5")
-                            .arg(dosya, e.ne, e.harfler, sayfa,
-                                 sutun_harfleri().value(t.columnCount() - 1,
-                                                        QString::number(t.columnCount()))));
+      throw ExcelHatasi(
+          QStringLiteral("%1: the %2 is %3, but the sheet '%4' ends at column %5")
+              .arg(dosya, e.ne, e.harfler, sayfa,
+                   sutun_harfleri().value(t.columnCount() - 1, QString::number(t.columnCount()))));
 
   ExcelGirisSonucu sonuc;
   sonuc.ilk_satir = a.ilk_satir;
@@ -148,7 +149,8 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
     for (const auto& [alan, e] : eslesmeler) {
       QString metin = t.cell(satir, e.sutun);
       if (!metin.isEmpty()) bos = false;
-      if (alan == K::Numarasi || alan == K::Formati || alan == K::BaskiAdedi) metin = metin.trimmed();
+      if (alan == K::Numarasi || alan == K::Formati || alan == K::BaskiAdedi)
+        metin = metin.trimmed();
       if (metin.isEmpty()) continue;
       if (alan == K::Formati) {
         const QString f = bicim_adi(metin);

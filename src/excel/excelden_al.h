@@ -12,14 +12,14 @@
 class TData;
 
 struct ExcelGirisAyarlari {
-  int sayfa = 1;                  // the worksheet, counted from 1
-  int ilk_satir = 0;              // the first row of records; required
-  std::optional<int> son_satir;   // the last one; unset: the sheet's last row
-  QString numara_sutunu;          // column letters ("A" ... "CG"); empty: not imported
-  QString format;                 // a format name for every record; empty: the default
-  QString format_sutunu;          // a column of format names, over `format` where filled
+  int sayfa = 1;                 // the worksheet, counted from 1
+  int ilk_satir = 0;             // the first row of records; required
+  std::optional<int> son_satir;  // the last one; unset: the sheet's last row
+  QString numara_sutunu;         // column letters ("A" ... "CG"); empty: not imported
+  QString format;                // a format name for every record; empty: the default
+  QString format_sutunu;         // a column of format names, over `format` where filled
   std::array<QString, 10> yazi_sutunlari;
-  QString adet_sutunu;            // print count
+  QString adet_sutunu;  // print count
 };
 
 struct AtlananSatir {

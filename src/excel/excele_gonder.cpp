@@ -11,7 +11,7 @@ namespace {
 
 constexpr int baslik_satiri = 3;
 constexpr double satir_yuksekligi = 28.571428571428573;  // points, rows 1 and 3
-constexpr std::uint32_t baslik_rengi = 0x00486A;           // 6965248 as BGR: red 0, green 72, blue 106
+constexpr std::uint32_t baslik_rengi = 0x00486A;  // 6965248 as BGR: red 0, green 72, blue 106
 // Excel's default palette: colour index 34 (rows 1-2) and 19 (the titles).
 constexpr std::uint32_t palet_34 = 0xCCFFFF;
 constexpr std::uint32_t palet_19 = 0xFFFFCC;
@@ -22,8 +22,9 @@ const QStringList& excel_alanlari() {
   static const QStringList alanlar = [] {
     QStringList l{QStringLiteral("Numarasi")};
     for (int n = 1; n <= 10; ++n) l << QStringLiteral("YAZI_METNI_%1").arg(n);
-    l << QStringLiteral("Formati") << QStringLiteral("BASKI_ADEDI") << QStringLiteral("Resim_Yolu_38")
-      << QStringLiteral("SHAPE_39") << QStringLiteral("SEMBOL_ADI_40") << QStringLiteral("Grubu");
+    l << QStringLiteral("Formati") << QStringLiteral("BASKI_ADEDI")
+      << QStringLiteral("Resim_Yolu_38") << QStringLiteral("SHAPE_39")
+      << QStringLiteral("SEMBOL_ADI_40") << QStringLiteral("Grubu");
     return l;
   }();
   return alanlar;
@@ -32,8 +33,9 @@ const QStringList& excel_alanlari() {
 QStringList excel_basliklari(const std::array<QString, 10>& yazi_adlari) {
   QStringList l{QStringLiteral("BARKOD NUMARASI")};
   for (int n = 0; n < 10; ++n) l << QStringLiteral("%1- %2").arg(n + 1).arg(yazi_adlari[n]);
-  l << QStringLiteral("BAR.FORMATI") << QStringLiteral("BASKI SAYISI") << QStringLiteral("Resim_Yolu")
-    << QStringLiteral("Sekil_Ismi") << QStringLiteral("Sembol_Ismi") << QStringLiteral("GRUBU");
+  l << QStringLiteral("BAR.FORMATI") << QStringLiteral("BASKI SAYISI")
+    << QStringLiteral("Resim_Yolu") << QStringLiteral("Sekil_Ismi") << QStringLiteral("Sembol_Ismi")
+    << QStringLiteral("GRUBU");
   return l;
 }
 
@@ -46,8 +48,9 @@ std::array<QString, 10> dizayn_yazi_adlari(TData& data) {
   return adlar;
 }
 
-int excele_gonder(Dataset& kayitlar, const QString& dosya, const std::array<QString, 10>& yazi_adlari,
-                  bool kontrol_hanesi, const std::function<void(int, int)>& ilerleme) {
+int excele_gonder(Dataset& kayitlar, const QString& dosya,
+                  const std::array<QString, 10>& yazi_adlari, bool kontrol_hanesi,
+                  const std::function<void(int, int)>& ilerleme) {
   QString hata;
   const std::unique_ptr<workbook::SheetWriter> w =
       workbook::createWriter(dosya, QStringLiteral("Barkod Listesi"), &hata);
@@ -109,8 +112,10 @@ int excele_gonder(Dataset& kayitlar, const QString& dosya, const std::array<QStr
       }
       QString s = v.toString();
       if (c == numara && kontrol_hanesi) {
-        if (f == QLatin1String("EAN 13")) s = ean13_tamamla(s);
-        else if (f == QLatin1String("EAN 8")) s = ean8_tamamla(s);
+        if (f == QLatin1String("EAN 13"))
+          s = ean13_tamamla(s);
+        else if (f == QLatin1String("EAN 8"))
+          s = ean8_tamamla(s);
       }
       if (!s.isEmpty()) w->text(satir, c + 1, s, metin_s);
       if (i < 100) genislik[c] = std::max(genislik[c], s.size());

@@ -24,5 +24,6 @@ std::array<QString, 10> dizayn_yazi_adlari(TData& data);
 // `kontrol_hanesi` the numbers of "EAN 13" and "EAN 8" records get their check digit. Returns the
 // number of records written; throws ExcelHatasi when the file cannot be written, leaving no file
 // (and an existing one untouched). `ilerleme` hears (done, total).
-int excele_gonder(Dataset& kayitlar, const QString& dosya, const std::array<QString, 10>& yazi_adlari,
-                  bool kontrol_hanesi, const std::function<void(int yapilan, int toplam)>& ilerleme = {});
+int excele_gonder(Dataset& kayitlar, const QString& dosya,
+                  const std::array<QString, 10>& yazi_adlari, bool kontrol_hanesi,
+                  const std::function<void(int yapilan, int toplam)>& ilerleme = {});

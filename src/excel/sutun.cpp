@@ -5,7 +5,8 @@ const QStringList& sutun_harfleri() {
     QStringList l;
     for (char c = 'A'; c <= 'Z'; ++c) l << QString(QLatin1Char(c));
     for (char on : {'A', 'B', 'C'})
-      for (char c = 'A'; c <= (on == 'C' ? 'G' : 'Z'); ++c) l << QString(QLatin1Char(on)) + QLatin1Char(c);
+      for (char c = 'A'; c <= (on == 'C' ? 'G' : 'Z'); ++c)
+        l << QString(QLatin1Char(on)) + QLatin1Char(c);
     return l;
   }();
   return harfler;
