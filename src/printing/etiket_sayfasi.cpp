@@ -233,7 +233,8 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
     tarih_ = std::move(m);
   }
 
-  if (barkodGorunur_ && barkodKontrolu_) sigma_kontrolu();
+  // Nothing to fit when no label ahead prints a barcode.
+  if (barkodGorunur_ && barkodKontrolu_ && barkodBasilir_) sigma_kontrolu();
 }
 
 int EtiketSablonu::etiket_sayisi_sayfada() const {
@@ -248,8 +249,22 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
   marjin_[3] = R(dz.sayi("BARKOD_ALT_MARGIN").value_or(5));
   if (const auto b = dz.sayi("BAR_BOYU")) barBoyu_ = R(*b);
 
-  const QString format = kayit.alan(QStringLiteral("Formati")).toString();
-  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
+  // The template is sized from the current record, or from the next one whose number prints when
+  // the current one's does not (a record without a number or with a refused one would size the
+  // template to nothing or to the kit's sample).
+  QString format = kayit.alan(QStringLiteral("Formati")).toString();
+  QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
+  barkodBasilir_ = etiket_barkodu(format, numara).tamam();
+  for (int n = 1; n < kIleriBakma && !barkodBasilir_; ++n) {
+    const QString f = kayit.ilerideki_alan(n, QStringLiteral("Formati")).toString();
+    const QString s = kayit.ilerideki_alan(n, QStringLiteral("Numarasi")).toString();
+    if (f.isEmpty() && s.isEmpty()) break;  // past the end
+    if (etiket_barkodu(f, s).tamam()) {
+      format = f;
+      numara = s;
+      barkodBasilir_ = true;
+    }
+  }
   const QByteArray metin = barkod_metni(ean_veri_kismi(numara, format));
   const QString aci = dz.metin("BARKOD_ACI").trimmed();
   const int bar = barBoyu_.value_or(50);
@@ -382,12 +397,16 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
     if (!r.isNull()) resimKoy(r, ozel40_.sol, ozel40_.ust, ozel40_.boyut, ozel40_.sigdir);
   }
 
-  // Barcode.
-  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
-  if (barkodGorunur_ && !numara.isEmpty() && !barkodBoyutu_.isEmpty()) {
+  // Barcode: the label's own, or none when its number cannot be printed as it is.
+  const EtiketBarkodu barkod =
+      barkodGorunur_ ? etiket_barkodu(kayit.alan(QStringLiteral("Formati")).toString(),
+                                      kayit.alan(QStringLiteral("Numarasi")).toString())
+                     : EtiketBarkodu{};
+  if (barkod.durum == EtiketBarkodu::Durum::Gecersiz) ++s.barkodsuz;
+  if (barkod.tamam()) {
     BarcodeItem b;
     b.symbology = kayit.alan(QStringLiteral("Formati")).toString();
-    b.caption = barkod_metni(ean_veri_kismi(numara, b.symbology));
+    b.caption = barkod.metin;
     b.yon = barkodYonu_;
     b.solMargin = marjin_[0];
     b.ustMargin = marjin_[1];
@@ -395,12 +414,12 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
     b.altMargin = marjin_[3];
     b.font = barkodFont_;
     b.fontRengi = barkodRengi_;
-    // The control sizes itself along the bars to its own text.
-    QSize boyut = barkodBoyutu_;
-    if (dikey_)
-      boyut.setHeight(barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin));
-    else
-      boyut.setWidth(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin));
+    // The control sizes itself along the bars to its own text; across them it is the bar length.
+    const int bar = barBoyu_.value_or(50);
+    const QSize boyut =
+        dikey_
+            ? QSize(bar, barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin))
+            : QSize(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin), bar);
     const BarkodKutusu kutu = barkod_kutusu(duzen_, k, barkodSol_, barkodUst_, hizalamaNo_, boyut);
     b.rect = kutu.rect;
     b.hizalama = kutu.hizalama;

@@ -82,6 +82,8 @@ class EtiketSablonu {
     bool sigdir = true;
   };
 
+  // How many records ahead the barcode template looks for one whose number prints.
+  static constexpr int kIleriBakma = 1000;
   void barkod_sablonu_kur(const KayitKaynagi& kayit);
   void sigma_kontrolu() const;
   void etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const;
@@ -95,6 +97,7 @@ class EtiketSablonu {
   // Barcode
   bool barkodGorunur_ = true;
   bool barkodKontrolu_ = true;  // a known rotation: the fit check runs
+  bool barkodBasilir_ = false;  // the template's record prints a barcode
   BarkodYonu barkodYonu_ = BarkodYonu::Normal;
   QSize barkodBoyutu_{100, 50};
   std::optional<int> barBoyu_;
