@@ -10,3 +10,5 @@ using VerbFunction = int (*)(const QStringList& args, QTextStream& out, QTextStr
 int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_print(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -9,9 +9,7 @@
 #include "i18n/mesajlar.h"
 #include "store/barkod_kurallari.h"
 
-namespace {
-
-TFTBarcodeOrientation yon(BarkodYonu y) {
+TFTBarcodeOrientation barkod_yonu(BarkodYonu y) {
   switch (y) {
     case BarkodYonu::D90:
       return bo90Degrees;
@@ -25,7 +23,7 @@ TFTBarcodeOrientation yon(BarkodYonu y) {
   return boNormal;
 }
 
-TAlignment hiza(Hizalama h) {
+TAlignment barkod_hizasi(Hizalama h) {
   switch (h) {
     case Hizalama::Orta:
       return taCenter;
@@ -36,6 +34,8 @@ TAlignment hiza(Hizalama h) {
   }
   return taLeftJustify;
 }
+
+namespace {
 
 // One renderer serves every barcode of a thread's sheets: selecting a symbology by the same name
 // keeps its instance, so a run of one symbology never re-creates it.
@@ -103,8 +103,8 @@ void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
   }
   r.BeginUpdate();
   r.SetCaption(b.caption);
-  r.SetOrientation(yon(b.yon));
-  r.SetAlignment(hiza(b.hizalama));
+  r.SetOrientation(barkod_yonu(b.yon));
+  r.SetAlignment(barkod_hizasi(b.hizalama));
   r.Margins().SetLeft(b.solMargin);
   r.Margins().SetTop(b.ustMargin);
   r.Margins().SetRight(b.sagMargin);

@@ -6,9 +6,14 @@
 #include <QRect>
 #include <QString>
 
+#include "barcode/geometry.h"
 #include "sheet.h"
 
 class QPainter;
+
+// The kit's orientation and alignment of a sheet's barcode.
+TFTBarcodeOrientation barkod_yonu(BarkodYonu y);
+TAlignment barkod_hizasi(Hizalama h);
 
 // A caption in the product's code page (Windows-1254).
 QByteArray barkod_metni(const QString& metin);

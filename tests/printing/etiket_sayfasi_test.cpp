@@ -181,7 +181,8 @@ TEST(EtiketSayfasi, PageFromPaperNameSourceAndOrientation) {
   }
 }
 
-TEST(EtiketSayfasi, MeasuringBuildMeasuresA4PortraitAndPlacesNothing) {
+// The page preview scales by the measured page, so it measures the paper the sheet prints on.
+TEST(EtiketSayfasi, MeasuringBuildMeasuresThePrintedPaperAndPlacesNothing) {
   ScriptedPrompter p;
   QVariantMap dz = a4_3x8();
   dz["Kagit_Boyutu"] = "A3";
@@ -195,8 +196,8 @@ TEST(EtiketSayfasi, MeasuringBuildMeasuresA4PortraitAndPlacesNothing) {
   d.etiket_sayisi = 24;
   const Sheet s = etiket_sayfasi_kur(g, k, d);
   EXPECT_TRUE(s.items.empty());
-  EXPECT_EQ(s.page.kagitMm, QSizeF(210, 297));
-  EXPECT_EQ(s.page.yon, SayfaYonu::Dikey);
+  EXPECT_EQ(s.page.kagitMm, QSizeF(297, 420));
+  EXPECT_EQ(s.page.yon, SayfaYonu::Yatay);
   EXPECT_EQ(s.page.solKenarMm, 7);
   EXPECT_EQ(s.page.ustKenarMm, 5);
   EXPECT_TRUE(p.shown.empty());
