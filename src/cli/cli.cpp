@@ -18,6 +18,10 @@ constexpr std::array verbs{
     Verb{"barcode", "draw one barcode into a PNG, SVG or PDF file", verb_barcode},
     Verb{"generate", "add a numbered series of barcode records to the catalogue", verb_generate},
     Verb{"print", "print the catalogue's labels into a PDF or to a printer", verb_print},
+    Verb{"backup", "back up the data folder into a dated backup folder", verb_backup},
+    Verb{"restore", "put a backup folder back into the data folder", verb_restore},
+    Verb{"import", "add barcode records from a workbook (.xlsx, .xls, .ods, .csv)", verb_import},
+    Verb{"export", "write the catalogue's records to a new .xlsx or .csv file", verb_export},
     Verb{"language", "write the message texts as a language file to translate", verb_language},
 };
 

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "errors.h"
+#include "geri_yukleme.h"
 #include "i18n/dil.h"
 #include "schema.h"
 
@@ -104,6 +105,8 @@ void layOutProgramFolder(const QString& root) {
   const QDir base(root);
   const QString data = base.filePath(QStringLiteral("DATA"));
   const QString freedb = base.filePath(QStringLiteral("DATA/freedb"));
+  // A restore cut off by a crash is finished (or thrown away) before anything looks at DATA.
+  yarim_kalan_geri_yuklemeyi_tamamla(data);
   for (const char* sub :
        {"DATA", "DATA/freedb", "Images", "Images/symbols", "Help", "Help/Lang", "backups", "xml"})
     ensureDir(base.filePath(QString::fromLatin1(sub)));

@@ -32,8 +32,9 @@ QString xml_dizini();
 // stored; isyeri_kodu_temizle (isyeri_kodu.h) keeps stored codes to plain folder names.
 QString isyeri_klasoru(const QString& kodu);
 
-// What an installer would ship, made on first start: the folders above, empty shared tables in
-// DATA, empty company tables in DATA/freedb, the symbol pictures and the built-in language file.
-// Existing files are never overwritten. Throws DatabaseError when a folder, a table or a file
+// First completes a restore that was cut off (geri_yukleme.h). Then what an installer would ship,
+// made on first start: the folders above, empty shared tables in DATA, empty company tables in
+// DATA/freedb, the symbol pictures and the built-in language file. Existing files are never
+// overwritten. Throws DatabaseError when a folder, a table or a file
 // cannot be made.
 void layOutProgramFolder(const QString& root);

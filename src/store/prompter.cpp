@@ -23,6 +23,7 @@ class HeadlessPrompter final : public Prompter {
   QString openFile(const QString&, const QString&, const QString&) override { return {}; }
   QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
   QString chooseFolder(const QString&, const QString&) override { return {}; }
+  QString input(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 HeadlessPrompter headless;

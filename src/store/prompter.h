@@ -37,6 +37,8 @@ class Prompter {
   virtual QString saveFile(const QString& caption, const QString& folder,
                            const QString& filter) = 0;
   virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+  // A one-line input box; returns the text typed, or an empty text when the user cancelled.
+  virtual QString input(const QString& caption, const QString& label, const QString& value) = 0;
 
   void information(const QString& caption, const QString& text) {
     message(caption, text, PromptIcon::Information);

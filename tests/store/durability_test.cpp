@@ -1,9 +1,8 @@
 // A post is on disk when it returns: a child process posts, says so, and is killed on the spot.
-#include <QCoreApplication>
-#include <QProcess>
 #include <QThread>
 #include <cstdio>
 
+#include "child_process.h"
 #include "store_fixture.h"
 
 namespace {
@@ -12,21 +11,11 @@ const char* childRootVar = "KARTELON_STORE_CHILD_ROOT";
 
 // Runs this test program's child mode and kills it once it has printed `ready`.
 void runChildUntil(const QString& root, const char* test, const QByteArray& ready) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(childRootVar, root);
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=DurabilityChild.%1").arg(test)});
-  ASSERT_TRUE(child.waitForStarted(10000));
-  QByteArray out;
-  while (!out.contains(ready)) {
-    ASSERT_TRUE(child.waitForReadyRead(30000)) << "child said: " << out.toStdString();
-    out += child.readAllStandardOutput();
-  }
-  child.kill();  // SIGKILL: no destructors, no flushing
-  child.waitForFinished(10000);
+  ChildProcess child(QStringLiteral("DurabilityChild.%1").arg(test),
+                     {{QString::fromLatin1(childRootVar), root}});
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitFor(ready)) << "child said: " << child.output().toStdString();
+  child.kill();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "store/prompter.h"
 
 struct PromptRecord {
-  enum class Kind { Message, Question, OpenFile, SaveFile, Folder } kind;
+  enum class Kind { Message, Question, OpenFile, SaveFile, Folder, Input } kind;
   QString caption;
   QString text;
   PromptIcon icon = PromptIcon::None;
@@ -27,6 +27,7 @@ class ScriptedPrompter final : public Prompter {
 
   std::deque<PromptButton> answers;  // next answers to questions
   std::deque<QString> files;         // next answers to file and folder choices
+  std::deque<QString> inputs;        // next answers to input boxes (empty: cancelled)
   std::vector<PromptRecord> shown;
 
   void message(const QString& caption, const QString& text, PromptIcon icon) override {
@@ -48,6 +49,13 @@ class ScriptedPrompter final : public Prompter {
   }
   QString chooseFolder(const QString& caption, const QString&) override {
     return nextFile(PromptRecord::Kind::Folder, caption);
+  }
+  QString input(const QString& caption, const QString& label, const QString&) override {
+    shown.push_back({PromptRecord::Kind::Input, caption, label, PromptIcon::None, {}});
+    if (inputs.empty()) throw std::logic_error("unexpected input box: " + label.toStdString());
+    QString a = inputs.front();
+    inputs.pop_front();
+    return a;
   }
 
   // The texts shown so far, in order, for compact assertions.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <array>
 #include <utility>
@@ -78,4 +79,12 @@ QString MessageBoxPrompter::saveFile(const QString& caption, const QString& fold
 
 QString MessageBoxPrompter::chooseFolder(const QString& caption, const QString& folder) {
   return QFileDialog::getExistingDirectory(parent(), caption, folder);
+}
+
+QString MessageBoxPrompter::input(const QString& caption, const QString& label,
+                                  const QString& value) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent(), caption, displayText(label), QLineEdit::Normal, value, &ok);
+  return ok ? text : QString();
 }

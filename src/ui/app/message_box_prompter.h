@@ -16,6 +16,7 @@ class MessageBoxPrompter final : public Prompter {
   QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
   QString saveFile(const QString& caption, const QString& folder, const QString& filter) override;
   QString chooseFolder(const QString& caption, const QString& folder) override;
+  QString input(const QString& caption, const QString& label, const QString& value) override;
 
  private:
   QWidget* parent() const;

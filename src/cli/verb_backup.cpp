@@ -1,0 +1,135 @@
+// kartelon backup: the backup engine of the program, from the data folder into a dated folder.
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+#include "i18n/mesajlar.h"
+#include "store/datam.h"
+#include "store/dizinler.h"
+#include "store/errors.h"
+#include "store/geri_yukleme.h"
+#include "store/yedekleme.h"
+#include "verbs.h"
+
+namespace {
+
+const char* kullanim =
+    "usage: kartelon backup --root DIR [--to DIR] [--all | --company CODE]\n"
+    "Copies the shared tables and the company folders of DIR/DATA into a folder named by\n"
+    "today's date (YYYYMMDD) under the backup folder: --to, else the one set in the program\n"
+    "(\"YEDEKLENECEKDIZIN\"). --all takes every company, --company CODE one company; without\n"
+    "either, the program's setting decides (all companies, or the active one). A backup of the\n"
+    "same day is overwritten. Prints the folder it wrote.\n";
+
+struct Secenekler {
+  QString root, hedef, isyeri;
+  bool tumu = false, yardim = false;
+};
+
+QString ayristir(const QStringList& args, Secenekler& s) {
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& sec = args[i];
+    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
+      s.yardim = true;
+    } else if (sec == QLatin1String("--all")) {
+      s.tumu = true;
+    } else if (sec == QLatin1String("--root") || sec == QLatin1String("--to") ||
+               sec == QLatin1String("--company")) {
+      if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
+      const QString v = args[++i];
+      (sec == QLatin1String("--root") ? s.root
+       : sec == QLatin1String("--to") ? s.hedef
+                                      : s.isyeri) = v;
+    } else {
+      return QStringLiteral("unknown option '%1'").arg(sec);
+    }
+  }
+  if (s.yardim) return {};
+  if (s.root.isEmpty()) return QStringLiteral("--root is required");
+  if (s.tumu && !s.isyeri.isEmpty())
+    return QStringLiteral("--all and --company exclude each other");
+  return {};
+}
+
+// What is being copied, on standard error when it is a terminal.
+class TerminalIlerlemesi final : public YedekIlerlemesi {
+ public:
+  void durum_yaz(const QString&) override {}
+  void baslik_yaz(const QString& m) override {
+    std::fprintf(stderr, "backing up %s\n", qUtf8Printable(m));
+  }
+  void en_cok(int) override {}
+  void ilerle() override {}
+  void bitti() override {}
+};
+
+bool terminal() {
+#ifdef Q_OS_WIN
+  return false;
+#else
+  return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+int hata(QTextStream& err, const QString& metin) {
+  err << "kartelon backup: " << metin << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err) {
+  Secenekler s;
+  if (const QString h = ayristir(args, s); !h.isEmpty()) {
+    err << "kartelon backup: " << h << "\n\n" << kullanim;
+    return 2;
+  }
+  if (s.yardim) {
+    out << kullanim;
+    return 0;
+  }
+  try {
+    program_dizinini_ata(s.root);
+    if (!QFileInfo(veri_dizini()).isDir())
+      return hata(err,
+                  mesaj(2438) + QStringLiteral(": ") + QDir::toNativeSeparators(veri_dizini()));
+    yarim_kalan_geri_yuklemeyi_tamamla(veri_dizini());
+    TData data(s.root);
+    for (Dataset* ds : {&data.isyeri, &data.g_ayar, &data.aktif}) {
+      ds->setDatabaseName(veri_dizini());
+      ds->Open();
+    }
+    YedekKapsami kapsam;
+    if (s.tumu) kapsam.tur = YedekKapsami::Tur::Tumu;
+    if (!s.isyeri.isEmpty()) {
+      if (!data.isyeri.Locate(QStringLiteral("KODU"), s.isyeri, true))
+        return hata(err, QStringLiteral("no company with the code '%1'").arg(s.isyeri));
+      kapsam = {YedekKapsami::Tur::Isyeri,
+                data.isyeri.FieldByName(QStringLiteral("KODU")).AsString()};
+    }
+    QString hedef = s.hedef;
+    if (hedef.isEmpty() && !data.g_ayar.IsEmpty())
+      hedef = data.g_ayar.FieldByName(QStringLiteral("YEDEKLENECEKDIZIN")).AsString();
+    if (hedef.isEmpty()) hedef = yedek_klasoru();
+
+    TerminalIlerlemesi ilerleme;
+    if (terminal()) yedekleme_ortami().ilerleme = &ilerleme;
+    const YedekSonucu sonuc = yedekle(data, veri_dizini(), hedef, kapsam);
+    yedekleme_ortami().ilerleme = nullptr;
+    if (sonuc.durum == YedekSonucu::Durum::Iptal) return hata(err, QStringLiteral("cancelled"));
+    if (!sonuc.tamam()) {
+      QString neden = sonuc.hata;
+      neden.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      return hata(err, QStringLiteral("failed: ") + neden);
+    }
+    out << QDir::toNativeSeparators(sonuc.klasor) << '\n';
+    return 0;
+  } catch (const DatabaseError& e) {
+    yedekleme_ortami().ilerleme = nullptr;
+    return hata(err, e.message());
+  }
+}

@@ -1,0 +1,99 @@
+// kartelon restore: puts a backup folder back into the data folder, all or nothing.
+#include <QDir>
+#include <QFileInfo>
+
+#include "store/dizinler.h"
+#include "store/errors.h"
+#include "store/geri_yukleme.h"
+#include "verbs.h"
+
+namespace {
+
+const char* kullanim =
+    "usage: kartelon restore --root DIR --from BACKUP_FOLDER [--company CODE]\n"
+    "Checks every table of the backup (it opens, passes the integrity check and has every field\n"
+    "the program reads) and only then replaces the shared tables and every company folder the\n"
+    "backup holds, or with --company only that company's folder. The data it replaces is kept\n"
+    "in DIR/backups/geri_yukleme_oncesi_<date_time>; restoring that folder undoes the restore.\n"
+    "Do not run it while the program has DIR open.\n";
+
+struct Secenekler {
+  QString root, yedek, isyeri;
+  bool yardim = false;
+};
+
+QString ayristir(const QStringList& args, Secenekler& s) {
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& sec = args[i];
+    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
+      s.yardim = true;
+      continue;
+    }
+    QString* hedef = sec == QLatin1String("--root")      ? &s.root
+                     : sec == QLatin1String("--from")    ? &s.yedek
+                     : sec == QLatin1String("--company") ? &s.isyeri
+                                                         : nullptr;
+    if (!hedef) return QStringLiteral("unknown option '%1'").arg(sec);
+    if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
+    *hedef = args[++i];
+  }
+  if (s.yardim) return {};
+  if (s.root.isEmpty()) return QStringLiteral("--root is required");
+  if (s.yedek.isEmpty()) return QStringLiteral("--from is required");
+  return {};
+}
+
+QString ne_geri_yuklendi(const GeriYuklemeRaporu& r) {
+  QStringList parcalar;
+  if (r.ortak_tablolar) parcalar << QStringLiteral("the shared tables");
+  if (!r.isyerleri.isEmpty())
+    parcalar << QStringLiteral("%1 %2 (%3)")
+                    .arg(r.isyerleri.size())
+                    .arg(r.isyerleri.size() == 1 ? "company" : "companies")
+                    .arg(r.isyerleri.join(QStringLiteral(", ")));
+  return parcalar.join(QStringLiteral(" and "));
+}
+
+}  // namespace
+
+int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
+  Secenekler s;
+  if (const QString h = ayristir(args, s); !h.isEmpty()) {
+    err << "kartelon restore: " << h << "\n\n" << kullanim;
+    return 2;
+  }
+  if (s.yardim) {
+    out << kullanim;
+    return 0;
+  }
+  try {
+    if (!QDir().mkpath(s.root)) {
+      err << "kartelon restore: cannot create the folder '" << s.root << "'\n";
+      return 1;
+    }
+    // Also finishes a restore that was cut off; a new computer gets its folders first.
+    layOutProgramFolder(s.root);
+    program_dizinini_ata(s.root);
+    const QString yedek = QFileInfo(s.yedek).absoluteFilePath();
+    const GeriYuklemeRaporu r =
+        geri_yukle(GeriYuklemeIstegi{yedek, veri_dizini(), yedek_klasoru(), s.isyeri, {}});
+    out << "Restored " << ne_geri_yuklendi(r) << " from the backup of "
+        << yedek_tarihi_metni(r.yedek_tarihi, r.sadece_gun) << " ("
+        << QDir::toNativeSeparators(yedek) << ").\n";
+    if (!r.ayrilan_klasor.isEmpty()) {
+      out << "The data it replaced is kept in " << QDir::toNativeSeparators(r.ayrilan_klasor)
+          << "; to undo: kartelon restore --root " << s.root << " --from "
+          << QDir::toNativeSeparators(r.ayrilan_klasor);
+      if (!s.isyeri.isEmpty()) out << " --company " << s.isyeri;
+      out << '\n';
+    }
+    return 0;
+  } catch (const GeriYuklemeReddi& e) {
+    err << "kartelon restore: the backup cannot be restored; nothing was changed:\n";
+    for (const QString& sorun : e.sorunlar) err << "  " << sorun << '\n';
+    return 1;
+  } catch (const DatabaseError& e) {
+    err << "kartelon restore: " << e.message() << '\n';
+    return 1;
+  }
+}

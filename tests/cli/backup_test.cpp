@@ -1,0 +1,169 @@
+// kartelon backup and restore: a round trip through the two verbs with undo, their refusals, and
+// backups to a full and to a read-only disk (a small file system mounted in a mount namespace of
+// its own, so nothing outside the test sees it).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "store/datam.h"
+#include "store/dizinler.h"
+#include "store/tarih.h"
+
+namespace {
+
+struct Calisma {
+  int kod;
+  QString out, err;
+};
+
+Calisma calistir(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(120000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+Calisma kartelon(const QStringList& args) {
+  return calistir(QStringLiteral(KARTELON_BINARY), args);
+}
+
+// The numbers of the active company's records.
+QStringList numaralar(const QString& root) {
+  QStringList l;
+  {
+    TData data(root);
+    data.aktif.setDatabaseName(veri_dizini());
+    data.aktif.Open();
+    data.tablolari_ac();
+    for (Dataset& ds = data.bar_bilgi; !ds.Eof(); ds.Next())
+      l << ds.FieldByName("Numarasi").AsString();
+  }
+  program_dizinini_ata({});
+  return l;
+}
+
+QStringList seri(int bas, int adet) {
+  QStringList l;
+  for (int i = 0; i < adet; ++i) l << QStringLiteral("C%1").arg(bas + i);
+  return l;
+}
+
+// The command that runs a program in a mount namespace of its own, or nothing when the system
+// does not allow one (not root and no user namespaces).
+std::optional<QStringList> ad_alani() {
+  for (const QStringList& onek : {QStringList{"unshare", "-m"}, QStringList{"unshare", "-r", "-m"}})
+    if (calistir(onek[0], onek.mid(1) + QStringList{"true"}).kod == 0) return onek;
+  return std::nullopt;
+}
+
+}  // namespace
+
+TEST(BackupVerb, BackupThenRestoreThenUndo) {
+  QTemporaryDir tmp;
+  const QString root = tmp.filePath("kok");
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "5"}).kod, 0);
+
+  const Calisma yedek = kartelon({"backup", "--root", root});
+  ASSERT_EQ(yedek.kod, 0) << yedek.err.toStdString();
+  const QString klasor = yedek.out.trimmed();
+  EXPECT_EQ(klasor, QDir::toNativeSeparators(root + "/backups/" +
+                                             tarihi_yil_ay_gun_dondur(QDate::currentDate())));
+  EXPECT_TRUE(QFileInfo::exists(klasor + "/Veriler/barbilgi.DB"));
+
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "3", "--start", "20001"}).kod, 0);
+  ASSERT_EQ(numaralar(root), seri(10001, 5) + seri(20001, 3));
+
+  const Calisma geri = kartelon({"restore", "--root", root, "--from", klasor});
+  ASSERT_EQ(geri.kod, 0) << geri.err.toStdString();
+  EXPECT_EQ(numaralar(root), seri(10001, 5));
+  EXPECT_TRUE(
+      geri.out.startsWith("Restored the shared tables and 1 company (Veriler) from the backup of " +
+                          QDate::currentDate().toString("dd.MM.yyyy")))
+      << geri.out.toStdString();
+
+  // The printed undo command brings back what the restore replaced.
+  const int i = geri.out.indexOf("to undo: kartelon ");
+  ASSERT_GE(i, 0) << geri.out.toStdString();
+  const QStringList geri_al = geri.out.mid(i + 18).trimmed().split(' ', Qt::SkipEmptyParts);
+  ASSERT_EQ(kartelon(geri_al).kod, 0);
+  EXPECT_EQ(numaralar(root), seri(10001, 5) + seri(20001, 3));
+}
+
+TEST(BackupVerb, OneCompanyAndRefusedInput) {
+  QTemporaryDir tmp;
+  const QString root = tmp.filePath("kok");
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "2"}).kod, 0);
+  const QString hedef = tmp.filePath("hedef");
+  QDir().mkpath(hedef);
+
+  Calisma c = kartelon({"backup", "--root", root, "--to", hedef, "--company", "veriler"});
+  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(c.out.trimmed() + "/Veriler/barbilgi.DB"));
+
+  struct Durum {
+    QStringList args;
+    int kod;
+    QString hata;
+  };
+  const Durum durumlar[] = {
+      {{"backup"}, 2, "--root is required"},
+      {{"backup", "--root", root, "--all", "--company", "X"}, 2, "exclude each other"},
+      {{"backup", "--root", root, "--company", "YOK"}, 1, "no company with the code 'YOK'"},
+      {{"backup", "--root", root, "--to", tmp.filePath("yok")},
+       1,
+       "İşlem Başarısız! Verinin Yapıştırılacağı Yerdeki Klasör Bulunamadı"},
+      {{"backup", "--root", tmp.filePath("bos")},
+       1,
+       "İşlem Başarısız! Verinin Kopyalanacağı Yerdeki Klasör Bulunamadı"},
+      {{"restore", "--root", root}, 2, "--from is required"},
+      {{"restore", "--root", root, "--from", tmp.filePath("yok")}, 1, "folder not found"},
+      {{"restore", "--root", root, "--from", hedef + "/yok"}, 1, "folder not found"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.args.join(' ').toStdString());
+    c = kartelon(d.args);
+    EXPECT_EQ(c.kod, d.kod);
+    EXPECT_TRUE(c.err.contains(d.hata)) << c.err.toStdString();
+  }
+  EXPECT_EQ(numaralar(root), seri(10001, 2));
+}
+
+TEST(BackupVerb, FullOrReadOnlyTargetFailsClearlyAndLosesNothing) {
+  const auto onek = ad_alani();
+  if (!onek) GTEST_SKIP() << "no mount namespace available";
+  QTemporaryDir tmp;
+  const QString root = tmp.filePath("kok");
+  // Enough records that the catalogue does not fit on the small disk.
+  ASSERT_EQ(
+      kartelon({"generate", "--root", root, "--count", "3000", "--text1", QString(120, 'x')}).kod,
+      0);
+  const QString hedef = tmp.filePath("disk");
+  QDir().mkpath(hedef);
+  // A 256 KB disk mounted on the target, the backup, then what the disk holds afterwards.
+  const QString betik = QStringLiteral(
+      "mount -t tmpfs -o \"$1\" tmpfs \"$2\" || exit 99; \"$3\" backup --root \"$4\" --to \"$2\"; "
+      "rc=$?; echo '--disk--'; ls -A \"$2\"; exit $rc");
+  struct Durum {
+    const char* secenek;
+    QString neden;
+  };
+  for (const Durum& d : {Durum{"size=256k", "Hedef diskte yer kalmadı."},
+                         Durum{"size=256k,ro", "Hedef disk salt okunur; üzerine yazılamıyor."}}) {
+    SCOPED_TRACE(d.secenek);
+    const Calisma c =
+        calistir(onek->first(), onek->mid(1) + QStringList{"sh", "-c", betik, "sh", d.secenek,
+                                                           hedef, KARTELON_BINARY, root});
+    ASSERT_NE(c.kod, 99) << "mount failed: " << c.err.toStdString();
+    EXPECT_EQ(c.kod, 1) << c.out.toStdString() << c.err.toStdString();
+    EXPECT_TRUE(c.err.contains("Yedekleme İşlemi Yapılırken Hata Oluştu!")) << c.err.toStdString();
+    EXPECT_TRUE(c.err.contains(d.neden)) << c.err.toStdString();
+    // Nothing on the disk that looks like a backup: the working folder went too.
+    EXPECT_EQ(c.out.section("--disk--", 1).trimmed(), "") << c.out.toStdString();
+  }
+  EXPECT_EQ(numaralar(root).size(), 3000);
+}
