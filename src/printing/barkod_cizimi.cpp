@@ -3,8 +3,11 @@
 #include <QPainter>
 
 #include "barcode/cp1254.h"
+#include "barcode/ean.h"
 #include "barcode/errors.h"
 #include "barcode/renderer.h"
+#include "i18n/mesajlar.h"
+#include "store/barkod_kurallari.h"
 
 TFTBarcodeOrientation barkod_yonu(BarkodYonu y) {
   switch (y) {
@@ -57,9 +60,47 @@ QByteArray barkod_metni(const QString& metin) {
   return barcode::toCp1254(metin);
 }
 
-void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
+EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara) {
+  using D = EtiketBarkodu::Durum;
+  if (numara.isEmpty()) return {};
+  TFTBarcodeRenderer& r = renderer();
+  if (!sec(r, format))
+    return {D::Gecersiz, {}, QStringLiteral("unknown symbology '%1'").arg(format)};
+  // EAN numbers are stored with or without their check digit; the kit computes it. A number of
+  // another length (the data part would be the sample or cut) or with a wrong check digit would
+  // print a different number; the card's own number check tells which.
+  const QString veri = ean_veri_kismi(numara, format);
+  if (veri != numara) {
+    const int uyari = numara_uyarisi(numara, format);
+    if (uyari != 0) return {D::Gecersiz, {}, mesaj(uyari).simplified()};
+  }
+  bool ok = false;
+  const QByteArray metin = barcode::toCp1254(veri, &ok);
+  if (!ok) return {D::Gecersiz, {}, QStringLiteral("characters outside Windows-1254")};
+  QByteArray alinan = metin;
+  try {
+    r.ValidateCaption(alinan);
+  } catch (const EFTBarcodeError& e) {
+    return {D::Gecersiz, {}, e.message()};
+  }
+  // A symbology that cuts a long caption would print only its beginning. (UPC A and UPC E turn
+  // a number into its other form, which is the same number.)
+  if (alinan.size() < metin.size() && metin.startsWith(alinan) && !r.SymbologyAs<TFTEan>())
+    return {D::Gecersiz,
+            {},
+            QStringLiteral("%1 takes at most %2 characters").arg(format).arg(alinan.size())};
+  return {D::Tamam, metin, {}};
+}
+
+void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
   TFTBarcodeRenderer& r = renderer();
   if (!sec(r, b.symbology)) return;  // a format the kit does not know prints no barcode
+  QByteArray alinan = b.caption;
+  try {
+    r.ValidateCaption(alinan);
+  } catch (const EFTBarcodeError&) {
+    return;  // the renderer would draw its sample instead
+  }
   r.BeginUpdate();
   r.SetCaption(b.caption);
   r.SetOrientation(barkod_yonu(b.yon));
@@ -72,7 +113,7 @@ void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
   r.SetTextColor(b.fontRengi);
   r.SetBackColor(b.arkaPlan);
   r.EndUpdate();
-  r.SetBounds(cihazRect.x(), cihazRect.y(), cihazRect.width(), cihazRect.height());
+  r.SetBounds(kutu.x(), kutu.y(), kutu.width(), kutu.height());
   r.Draw(p);
 }
 

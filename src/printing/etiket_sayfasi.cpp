@@ -237,7 +237,8 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
     tarih_ = std::move(m);
   }
 
-  if (barkodGorunur_ && barkodKontrolu_ && !g_.onizleme) sigma_kontrolu();
+  // Nothing to fit when no label ahead prints a barcode; the card's preview has its own warning.
+  if (barkodGorunur_ && barkodKontrolu_ && barkodBasilir_ && !g_.onizleme) sigma_kontrolu();
 }
 
 int EtiketSablonu::etiket_sayisi_sayfada() const {
@@ -252,8 +253,22 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
   marjin_[3] = R(dz.sayi("BARKOD_ALT_MARGIN").value_or(5));
   if (const auto b = dz.sayi("BAR_BOYU")) barBoyu_ = R(*b);
 
-  const QString format = kayit.alan(QStringLiteral("Formati")).toString();
-  const QString numara = barkod_numarasi(kayit);
+  // The template is sized from the current record, or from the next one whose number prints when
+  // the current one's does not (a record without a number or with a refused one would size the
+  // template to nothing or to the kit's sample).
+  QString format = kayit.alan(QStringLiteral("Formati")).toString();
+  QString numara = barkod_numarasi(kayit);
+  barkodBasilir_ = etiket_barkodu(format, numara).tamam();
+  for (int n = 1; n < kIleriBakma && !barkodBasilir_; ++n) {
+    const QString f = kayit.ilerideki_alan(n, QStringLiteral("Formati")).toString();
+    const QString s = kayit.ilerideki_alan(n, QStringLiteral("Numarasi")).toString();
+    if (f.isEmpty() && s.isEmpty()) break;  // past the end
+    if (etiket_barkodu(f, s).tamam()) {
+      format = f;
+      numara = s;
+      barkodBasilir_ = true;
+    }
+  }
   const QByteArray metin = barkod_metni(ean_veri_kismi(numara, format));
   const QString aci = dz.metin("BARKOD_ACI").trimmed();
   const int bar = barBoyu_.value_or(50);
@@ -362,11 +377,15 @@ Sheet EtiketSablonu::sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const {
 void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const {
   const EtiketKosesi k = etiket_kosesi(duzen_, i);
   if (g_.cerceve) s.items.emplace_back(FrameItem{etiket_cercevesi(duzen_, k)});
-  for (EtiketNesnesi& n : etiket_nesneleri(k, kayit)) s.items.push_back(std::move(n.item));
+  bool barkodsuz = false;
+  for (EtiketNesnesi& n : etiket_nesneleri(k, kayit, &barkodsuz))
+    s.items.push_back(std::move(n.item));
+  if (barkodsuz) ++s.barkodsuz;
 }
 
 std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k,
-                                                           const KayitKaynagi& kayit) const {
+                                                           const KayitKaynagi& kayit,
+                                                           bool* barkodsuz) const {
   std::vector<EtiketNesnesi> out;
   out.reserve(metinler_.size() + resimler_.size() + sekiller_.size() + 5);
 
@@ -399,12 +418,21 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     if (!r.isNull()) resimKoy(40, r, ozel40_.sol, ozel40_.ust, ozel40_.boyut, ozel40_.sigdir);
   }
 
-  // Barcode.
+  // Barcode: on paper the label's own, or none when its number cannot be printed as it is. The
+  // card's preview shows what the kit shows on screen (its sample for a refused number, beside
+  // the card's warning).
+  const QString format = kayit.alan(QStringLiteral("Formati")).toString();
   const QString numara = barkod_numarasi(kayit);
-  if (barkodGorunur_ && !numara.isEmpty() && !barkodBoyutu_.isEmpty()) {
+  EtiketBarkodu barkod;
+  if (barkodGorunur_ && g_.onizleme && !numara.isEmpty())
+    barkod = {EtiketBarkodu::Durum::Tamam, barkod_metni(ean_veri_kismi(numara, format)), {}};
+  else if (barkodGorunur_ && !g_.onizleme)
+    barkod = etiket_barkodu(format, numara);
+  if (barkodsuz) *barkodsuz = barkod.durum == EtiketBarkodu::Durum::Gecersiz;
+  if (barkod.tamam()) {
     BarcodeItem b;
-    b.symbology = kayit.alan(QStringLiteral("Formati")).toString();
-    b.caption = barkod_metni(ean_veri_kismi(numara, b.symbology));
+    b.symbology = format;
+    b.caption = barkod.metin;
     b.yon = barkodYonu_;
     b.solMargin = marjin_[0];
     b.ustMargin = marjin_[1];
@@ -412,12 +440,12 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     b.altMargin = marjin_[3];
     b.font = barkodFont_;
     b.fontRengi = barkodRengi_;
-    // The control sizes itself along the bars to its own text.
-    QSize boyut = barkodBoyutu_;
-    if (dikey_)
-      boyut.setHeight(barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin));
-    else
-      boyut.setWidth(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin));
+    // The control sizes itself along the bars to its own text; across them it is the bar length.
+    const int bar = barBoyu_.value_or(50);
+    const QSize boyut =
+        dikey_
+            ? QSize(bar, barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin))
+            : QSize(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin), bar);
     const BarkodKutusu kutu = barkod_kutusu(duzen_, k, barkodSol_, barkodUst_, hizalamaNo_, boyut);
     b.rect = kutu.rect;
     b.hizalama = kutu.hizalama;

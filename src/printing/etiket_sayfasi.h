@@ -61,9 +61,10 @@ class EtiketSablonu {
 
   // The objects of the label whose corner is at `k` showing `kayit`, from the back: pictures,
   // shapes and symbols in the order 31, 32, 33, 38, 34, 35, 36, 37, 39, 40, then the barcode,
-  // then texts 1-10 and 21. The label preview asks for a label at {0, 0}.
-  std::vector<EtiketNesnesi> etiket_nesneleri(const EtiketKosesi& k,
-                                              const KayitKaynagi& kayit) const;
+  // then texts 1-10 and 21. The label preview asks for a label at {0, 0}. `barkodsuz`, when
+  // given, tells whether the record's number could not be printed as its barcode.
+  std::vector<EtiketNesnesi> etiket_nesneleri(const EtiketKosesi& k, const KayitKaynagi& kayit,
+                                              bool* barkodsuz = nullptr) const;
 
  private:
   struct Resim {
@@ -98,6 +99,8 @@ class EtiketSablonu {
     bool sigdir = true;
   };
 
+  // How many records ahead the barcode template looks for one whose number prints.
+  static constexpr int kIleriBakma = 1000;
   void barkod_sablonu_kur(const KayitKaynagi& kayit);
   void sigma_kontrolu() const;
   void etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const;
@@ -112,6 +115,7 @@ class EtiketSablonu {
   // Barcode
   bool barkodGorunur_ = true;
   bool barkodKontrolu_ = true;  // a known rotation: the fit check runs
+  bool barkodBasilir_ = false;  // the template's record prints a barcode
   BarkodYonu barkodYonu_ = BarkodYonu::Normal;
   QSize barkodBoyutu_{100, 50};
   std::optional<int> barBoyu_;

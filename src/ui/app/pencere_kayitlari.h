@@ -17,6 +17,7 @@ enum class Pencere {
   s_ayar,            // password settings (behind the password prompt when it is active)
   sifre,             // password prompt (user control)
   oturum,            // close or open the session
+  lang_sec,          // language choice
   yazici_ayar,       // printer settings
   program_hakkinda,  // about box
 };

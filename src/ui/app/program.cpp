@@ -12,6 +12,7 @@
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/surum.h"
+#include "ui/access/erisim.h"
 #include "ui/card/bar_kart_U.h"
 #include "uygulama.h"
 
@@ -29,6 +30,7 @@ void pencereleri_kaydet() {
   if (!pencere_var(Pencere::program_hakkinda))
     pencere_kaydet(Pencere::program_hakkinda, hakkinda_kutusu);
   pencere_kaydet(Pencere::bar_kart, &Tbar_kart_F::ac);
+  erisim_pencerelerini_kaydet();
 }
 
 QString kok_secenegi(const QStringList& args) {
