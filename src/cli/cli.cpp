@@ -20,6 +20,9 @@ constexpr std::array verbs{
     Verb{"print", "print the catalogue's labels into a PDF or to a printer", verb_print},
     Verb{"backup", "back up the data folder into a dated backup folder", verb_backup},
     Verb{"restore", "put a backup folder back into the data folder", verb_restore},
+    Verb{"import", "add barcode records from a workbook (.xlsx, .xls, .ods, .csv)", verb_import},
+    Verb{"export", "write the catalogue's records to a new .xlsx or .csv file", verb_export},
+    Verb{"language", "write the message texts as a language file to translate", verb_language},
 };
 
 void usage(QTextStream& err) {

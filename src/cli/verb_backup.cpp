@@ -1,13 +1,10 @@
 // kartelon backup: the backup engine of the program, from the data folder into a dated folder.
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
-
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
+#include <algorithm>
 
 #include "i18n/mesajlar.h"
+#include "ortak.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/errors.h"
@@ -55,25 +52,26 @@ QString ayristir(const QStringList& args, Secenekler& s) {
   return {};
 }
 
-// What is being copied, on standard error when it is a terminal.
+// Files copied, on standard error when it is a terminal.
 class TerminalIlerlemesi final : public YedekIlerlemesi {
  public:
+  explicit TerminalIlerlemesi(std::function<void(int, int)> goster) : goster_(std::move(goster)) {}
   void durum_yaz(const QString&) override {}
-  void baslik_yaz(const QString& m) override {
-    std::fprintf(stderr, "backing up %s\n", qUtf8Printable(m));
+  void baslik_yaz(const QString&) override {}
+  void en_cok(int adet) override {
+    en_cok_ = adet;
+    yapilan_ = 0;
   }
-  void en_cok(int) override {}
-  void ilerle() override {}
+  void ilerle() override {
+    ++yapilan_;
+    goster_(yapilan_, std::max(en_cok_, yapilan_));
+  }
   void bitti() override {}
-};
 
-bool terminal() {
-#ifdef Q_OS_WIN
-  return false;
-#else
-  return isatty(STDERR_FILENO) != 0;
-#endif
-}
+ private:
+  std::function<void(int, int)> goster_;
+  int en_cok_ = 0, yapilan_ = 0;
+};
 
 int hata(QTextStream& err, const QString& metin) {
   err << "kartelon backup: " << metin << '\n';
@@ -116,10 +114,15 @@ int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err) {
       hedef = data.g_ayar.FieldByName(QStringLiteral("YEDEKLENECEKDIZIN")).AsString();
     if (hedef.isEmpty()) hedef = yedek_klasoru();
 
-    TerminalIlerlemesi ilerleme;
-    if (terminal()) yedekleme_ortami().ilerleme = &ilerleme;
+    std::unique_ptr<TerminalIlerlemesi> ilerleme;
+    if (auto goster = terminal_ilerlemesi(err, QStringLiteral("backing up")))
+      ilerleme = std::make_unique<TerminalIlerlemesi>(std::move(goster));
+    // The engine reports to it only during this backup.
+    struct Kayit {
+      explicit Kayit(YedekIlerlemesi* i) { yedekleme_ortami().ilerleme = i; }
+      ~Kayit() { yedekleme_ortami().ilerleme = nullptr; }
+    } kayit(ilerleme.get());
     const YedekSonucu sonuc = yedekle(data, veri_dizini(), hedef, kapsam);
-    yedekleme_ortami().ilerleme = nullptr;
     if (sonuc.durum == YedekSonucu::Durum::Iptal) return hata(err, QStringLiteral("cancelled"));
     if (!sonuc.tamam()) {
       QString neden = sonuc.hata;
@@ -129,7 +132,6 @@ int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err) {
     out << QDir::toNativeSeparators(sonuc.klasor) << '\n';
     return 0;
   } catch (const DatabaseError& e) {
-    yedekleme_ortami().ilerleme = nullptr;
     return hata(err, e.message());
   }
 }

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ortak.h"
 #include "store/barkod_kurallari.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -99,35 +100,6 @@ QString ayristir(const QStringList& args, Secenekler& s) {
     return QStringLiteral("--start must be a number, not '%1'").arg(a.baslangic);
   }
   return {};
-}
-
-// The shared tables open and an active company chosen, as the start-up leaves them. A folder
-// with no company yet gets the default company; with several and none active the user must
-// choose one in the program.
-void isyerini_hazirla(TData& data) {
-  for (Dataset* ds : {&data.isyeri, &data.g_ayar, &data.aktif}) {
-    ds->setDatabaseName(veri_dizini());
-    ds->Open();
-  }
-  Dataset& isyeri = data.isyeri;
-  const QString no = QStringLiteral("AUTO_ISYERINO");
-  if (isyeri.IsEmpty()) {
-    isyeri.Insert();
-    isyeri.FieldByName(QStringLiteral("KODU")).setAsString(QStringLiteral("Veriler"));
-    isyeri.FieldByName(QStringLiteral("ADI")).setAsString(QStringLiteral("İşyeri Adı"));
-    isyeri.Post();
-    data.aktif_isyerini_yaz();
-    return;
-  }
-  const qint64 aktif_no = data.aktif.IsEmpty()
-                              ? 0
-                              : data.aktif.FieldByName(QStringLiteral("AKTIFISYERINO")).AsInteger();
-  if (aktif_no != 0 && isyeri.Locate(no, aktif_no)) return;
-  if (isyeri.RecordCount() != 1)
-    throw DatabaseError(QStringLiteral(
-        "no active company: start the program once and choose the company to work in"));
-  isyeri.First();
-  data.aktif_isyerini_yaz();
 }
 
 int hata(QTextStream& err, const QString& metin) {

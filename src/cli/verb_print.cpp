@@ -22,14 +22,17 @@ struct Secenekler {
   std::optional<QString> design;
   bool selected = false;
   bool frames = false;
+  bool skipInvalid = false;
   int start = 1;
 };
 
 const char* kullanim =
     "usage: kartelon print --root DIR (--out FILE.pdf | --printer NAME) [--design NAME]\n"
-    "                      [--selected] [--start N] [--frames]\n"
+    "                      [--selected] [--start N] [--frames] [--skip-invalid]\n"
     "Prints the active company's labels (each record as often as its print count says; an\n"
-    "empty count prints once, 0 not at all) from position N of the first sheet onwards.\n";
+    "empty count prints once, 0 not at all) from position N of the first sheet onwards.\n"
+    "A record whose number its symbology refuses stops the run before anything is printed;\n"
+    "with --skip-invalid its labels are printed without a barcode.\n";
 
 // Parses the arguments; returns an error text, or an empty string.
 QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
@@ -60,6 +63,8 @@ QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
       s.selected = true;
     } else if (a == QLatin1String("--frames")) {
       s.frames = true;
+    } else if (a == QLatin1String("--skip-invalid")) {
+      s.skipInvalid = true;
     } else {
       return QStringLiteral("unknown option '%1'").arg(a);
     }
@@ -119,6 +124,22 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
       return hata(err, QStringLiteral("nothing to print: ") + mesaj(1024));
     d.ilk_baslangic = s.start;
 
+    // A label never carries a barcode other than its record's: numbers that cannot be printed
+    // are named before anything is written.
+    const BarkodsuzKayitlar barkodsuz = barkodsuz_kayitlar(data, 20);
+    if (barkodsuz.kayitlar > 0 && !s.skipInvalid) {
+      err << "kartelon print: " << barkodsuz.kayitlar
+          << (barkodsuz.kayitlar == 1 ? " record has a number" : " records have numbers")
+          << " that cannot be printed as a barcode (" << barkodsuz.etiketler
+          << (barkodsuz.etiketler == 1 ? " label" : " labels") << "):\n";
+      for (const auto& k : barkodsuz.ilkler)
+        err << "  " << k.numara << " (" << k.format << "): " << k.neden << '\n';
+      if (barkodsuz.kayitlar > int(barkodsuz.ilkler.size()))
+        err << "  ... and " << barkodsuz.kayitlar - int(barkodsuz.ilkler.size()) << " more\n";
+      err << "Nothing was printed; --skip-invalid prints these labels without a barcode.\n";
+      return 1;
+    }
+
     std::unique_ptr<SayfaHedefi> hedef;
     std::unique_ptr<QPrinter> yazici;
     if (!s.out.isEmpty()) {
@@ -135,7 +156,11 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
     const SeriSonuc sonuc = liste_calismasini_yazdir(data, s.frames, d, *hedef);
     if (!sonuc.tamam || !hedef->bitir()) return hata(err, hedef->hata());
     out << sonuc.etiketler << (sonuc.etiketler == 1 ? " label on " : " labels on ")
-        << sonuc.sayfalar << (sonuc.sayfalar == 1 ? " sheet\n" : " sheets\n");
+        << sonuc.sayfalar << (sonuc.sayfalar == 1 ? " sheet" : " sheets");
+    if (sonuc.barkodsuz > 0)
+      out << ", " << sonuc.barkodsuz
+          << " of them without a barcode (numbers that cannot be printed)";
+    out << '\n';
     return 0;
   } catch (const DatabaseError& e) {
     return hata(err, e.message());

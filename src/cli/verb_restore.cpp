@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ortak.h"
 #include "store/dizinler.h"
 #include "store/errors.h"
 #include "store/geri_yukleme.h"
@@ -75,8 +76,12 @@ int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
     layOutProgramFolder(s.root);
     program_dizinini_ata(s.root);
     const QString yedek = QFileInfo(s.yedek).absoluteFilePath();
-    const GeriYuklemeRaporu r =
-        geri_yukle(GeriYuklemeIstegi{yedek, veri_dizini(), yedek_klasoru(), s.isyeri, {}});
+    GeriYuklemeIstegi istek{yedek, veri_dizini(), yedek_klasoru(), s.isyeri, {}};
+    if (auto goster = terminal_ilerlemesi(err, QStringLiteral("restoring")))
+      istek.adim = [goster](GeriYuklemeAdimi adim, int sira, int toplam) {
+        goster(geri_yukleme_ilerlemesi(adim, sira, toplam), 3 * toplam);
+      };
+    const GeriYuklemeRaporu r = geri_yukle(istek);
     out << "Restored " << ne_geri_yuklendi(r) << " from the backup of "
         << yedek_tarihi_metni(r.yedek_tarihi, r.sadece_gun) << " ("
         << QDir::toNativeSeparators(yedek) << ").\n";

@@ -9,6 +9,9 @@ using VerbFunction = int (*)(const QStringList& args, QTextStream& out, QTextStr
 
 int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_language(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_print(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_import(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_export(const QStringList& args, QTextStream& out, QTextStream& err);

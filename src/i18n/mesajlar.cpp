@@ -46,6 +46,10 @@ void mesaj_ata(int no, const QString& metin) {
   if (i >= 0) slotlar()[size_t(i)] = metin;
 }
 
+bool mesaj_slotu_mu(int no) {
+  return sira(no) >= 0;
+}
+
 QString mesaj_slotu(int no) {
   const int i = sira(no);
   return i >= 0 ? slotlar()[size_t(i)] : QString();

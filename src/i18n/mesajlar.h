@@ -15,6 +15,9 @@ void mesaj_getir(int no, const QString& dil, QString& metin);
 // Replaces slot `no` (1001-1400, 2001-2490); other numbers are ignored.
 void mesaj_ata(int no, const QString& metin);
 
+// Whether `no` is one of the 890 slots (1001-1400, 2001-2490).
+bool mesaj_slotu_mu(int no);
+
 // Any of the 890 slots as it stands, 2011-2399 included (for writing a language file).
 QString mesaj_slotu(int no);
 

@@ -3,12 +3,13 @@
 #include <QPainter>
 
 #include "barcode/cp1254.h"
+#include "barcode/ean.h"
 #include "barcode/errors.h"
 #include "barcode/renderer.h"
+#include "i18n/mesajlar.h"
+#include "store/barkod_kurallari.h"
 
-namespace {
-
-TFTBarcodeOrientation yon(BarkodYonu y) {
+TFTBarcodeOrientation barkod_yonu(BarkodYonu y) {
   switch (y) {
     case BarkodYonu::D90:
       return bo90Degrees;
@@ -22,7 +23,7 @@ TFTBarcodeOrientation yon(BarkodYonu y) {
   return boNormal;
 }
 
-TAlignment hiza(Hizalama h) {
+TAlignment barkod_hizasi(Hizalama h) {
   switch (h) {
     case Hizalama::Orta:
       return taCenter;
@@ -33,6 +34,8 @@ TAlignment hiza(Hizalama h) {
   }
   return taLeftJustify;
 }
+
+namespace {
 
 // One renderer serves every barcode of a thread's sheets: selecting a symbology by the same name
 // keeps its instance, so a run of one symbology never re-creates it.
@@ -57,13 +60,51 @@ QByteArray barkod_metni(const QString& metin) {
   return barcode::toCp1254(metin);
 }
 
-void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
+EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara) {
+  using D = EtiketBarkodu::Durum;
+  if (numara.isEmpty()) return {};
+  TFTBarcodeRenderer& r = renderer();
+  if (!sec(r, format))
+    return {D::Gecersiz, {}, QStringLiteral("unknown symbology '%1'").arg(format)};
+  // EAN numbers are stored with or without their check digit; the kit computes it. A number of
+  // another length (the data part would be the sample or cut) or with a wrong check digit would
+  // print a different number; the card's own number check tells which.
+  const QString veri = ean_veri_kismi(numara, format);
+  if (veri != numara) {
+    const int uyari = numara_uyarisi(numara, format);
+    if (uyari != 0) return {D::Gecersiz, {}, mesaj(uyari).simplified()};
+  }
+  bool ok = false;
+  const QByteArray metin = barcode::toCp1254(veri, &ok);
+  if (!ok) return {D::Gecersiz, {}, QStringLiteral("characters outside Windows-1254")};
+  QByteArray alinan = metin;
+  try {
+    r.ValidateCaption(alinan);
+  } catch (const EFTBarcodeError& e) {
+    return {D::Gecersiz, {}, e.message()};
+  }
+  // A symbology that cuts a long caption would print only its beginning. (UPC A and UPC E turn
+  // a number into its other form, which is the same number.)
+  if (alinan.size() < metin.size() && metin.startsWith(alinan) && !r.SymbologyAs<TFTEan>())
+    return {D::Gecersiz,
+            {},
+            QStringLiteral("%1 takes at most %2 characters").arg(format).arg(alinan.size())};
+  return {D::Tamam, metin, {}};
+}
+
+void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
   TFTBarcodeRenderer& r = renderer();
   if (!sec(r, b.symbology)) return;  // a format the kit does not know prints no barcode
+  QByteArray alinan = b.caption;
+  try {
+    r.ValidateCaption(alinan);
+  } catch (const EFTBarcodeError&) {
+    return;  // the renderer would draw its sample instead
+  }
   r.BeginUpdate();
   r.SetCaption(b.caption);
-  r.SetOrientation(yon(b.yon));
-  r.SetAlignment(hiza(b.hizalama));
+  r.SetOrientation(barkod_yonu(b.yon));
+  r.SetAlignment(barkod_hizasi(b.hizalama));
   r.Margins().SetLeft(b.solMargin);
   r.Margins().SetTop(b.ustMargin);
   r.Margins().SetRight(b.sagMargin);
@@ -72,7 +113,7 @@ void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b) {
   r.SetTextColor(b.fontRengi);
   r.SetBackColor(b.arkaPlan);
   r.EndUpdate();
-  r.SetBounds(cihazRect.x(), cihazRect.y(), cihazRect.width(), cihazRect.height());
+  r.SetBounds(kutu.x(), kutu.y(), kutu.width(), kutu.height());
   r.Draw(p);
 }
 

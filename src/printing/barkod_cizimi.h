@@ -6,15 +6,41 @@
 #include <QRect>
 #include <QString>
 
+#include "barcode/geometry.h"
 #include "sheet.h"
 
 class QPainter;
 
+// The kit's orientation and alignment of a sheet's barcode.
+TFTBarcodeOrientation barkod_yonu(BarkodYonu y);
+TAlignment barkod_hizasi(Hizalama h);
+
 // A caption in the product's code page (Windows-1254).
 QByteArray barkod_metni(const QString& metin);
 
-// Draws `b` into `cihazRect` (device pixels of p's device).
-void barkod_ciz(QPainter& p, const QRect& cihazRect, const BarcodeItem& b);
+// The barcode of a record's label: the caption its number is printed with, or why the label goes
+// without a barcode. A label never carries a barcode other than its record's, so the kit's sample
+// never stands in for a number its symbology refuses.
+struct EtiketBarkodu {
+  enum class Durum {
+    Tamam,     // printed with `metin`
+    Bos,       // no number: no barcode, nothing to report
+    Gecersiz,  // a number that cannot be printed as it is: no barcode, `neden` says why
+  };
+  Durum durum = Durum::Bos;
+  QByteArray metin;  // the caption in the product's code page
+  QString neden;
+  bool tamam() const { return durum == Durum::Tamam; }
+};
+
+// Checks a record's "Formati" and "Numarasi": the symbology must be known; an EAN number must be
+// its data digits, or those and their right check digit (anything else would print another
+// number); the kit must take the caption and keep all of it.
+EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara);
+
+// Draws `b` into `kutu` (device pixels of p's device). A caption the symbology refuses draws
+// nothing: on paper there is no sample symbol.
+void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b);
 
 // The width in report units of the barcode drawn in normal orientation on a 96 ppi canvas: the
 // symbol's natural length plus the left and right margins (what the control sizes itself to).

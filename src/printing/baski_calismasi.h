@@ -35,6 +35,11 @@ class KayitKaynagi {
   virtual bool eof() const = 0;
   virtual void next() = 0;
   virtual QVariant alan(const QString& ad) const = 0;  // a field of the current record
+  // A field of the record `n` places after the current one (0: the current one) without moving;
+  // null past the end. Sources that cannot look ahead see nothing there.
+  virtual QVariant ilerideki_alan(int n, const QString& ad) const {
+    return n == 0 ? alan(ad) : QVariant();
+  }
 };
 
 // "BASKI_ADEDI" of the current record: nullopt when empty.

@@ -1,8 +1,10 @@
 #include "baski_islemleri.h"
 
+#include "barkod_cizimi.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
+#include "store/prompter.h"
 #include "veri_baglantisi.h"
 
 int aktif_sayi(TData& data) {
@@ -61,6 +63,57 @@ int liste_calismasini_hazirla(TData& data, BaskiDurumu& d, bool bosSayilariYaz) 
   d.topetiket = liste_toplami(liste);  // leaves the list at its first record
   d.aktifsayi = aktif_sayi(data);
   return d.topetiket;
+}
+
+void BarkodsuzKayitlar::ekle(Kayit k, int etiket) {
+  ++kayitlar;
+  etiketler += etiket;
+  if (ilkler.size() < enCok) ilkler.push_back(std::move(k));
+}
+
+BarkodsuzKayitlar barkodsuz_kayitlar(TData& data, size_t enCok) {
+  BarkodsuzKayitlar b;
+  b.enCok = enCok;
+  Dataset& liste = data.bar_bilgi;
+  Field& numara = liste.FieldByName(QStringLiteral("Numarasi"));
+  Field& format = liste.FieldByName(QStringLiteral("Formati"));
+  Field& adet = liste.FieldByName(QStringLiteral("BASKI_ADEDI"));
+  for (liste.First(); !liste.Eof(); liste.Next()) {
+    const int etiket = adet.IsNull() ? 1 : etiket_katkisi(adet.AsFloat());
+    if (etiket <= 0) continue;
+    const EtiketBarkodu e = etiket_barkodu(format.AsString(), numara.AsString());
+    if (e.durum == EtiketBarkodu::Durum::Gecersiz)
+      b.ekle({numara.AsString(), format.AsString(), e.neden}, etiket);
+  }
+  liste.First();
+  return b;
+}
+
+BarkodsuzKayitlar barkodsuz_gecerli_kayit(TData& data) {
+  BarkodsuzKayitlar b;
+  Dataset& kayit = data.bar_bilgi;
+  const QString numara = kayit.FieldByName(QStringLiteral("Numarasi")).AsString();
+  const QString format = kayit.FieldByName(QStringLiteral("Formati")).AsString();
+  const EtiketBarkodu e = etiket_barkodu(format, numara);
+  if (e.durum == EtiketBarkodu::Durum::Gecersiz) b.ekle({numara, format, e.neden}, 1);
+  return b;
+}
+
+bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b) {
+  if (b.kayitlar == 0) return true;
+  QString t = QStringLiteral(
+                  "Barkod numarası, barkod formatına uymayan %1 kayıt var. Bu kayıtların %2 "
+                  "etiketi barkodsuz yazdırılacak:\r\r")
+                  .arg(b.kayitlar)
+                  .arg(b.etiketler);
+  for (const auto& k : b.ilkler)
+    t += k.numara + QStringLiteral("  (") + k.format + QStringLiteral(")\r");
+  if (b.kayitlar > int(b.ilkler.size()))
+    t += QStringLiteral("... ve %1 kayıt daha\r").arg(b.kayitlar - int(b.ilkler.size()));
+  t += QStringLiteral("\rYine de yazdırılsın mı?");
+  return prompter().question(QStringLiteral("UYARI"), t, PromptIcon::Warning,
+                             PromptButton::Yes | PromptButton::No,
+                             PromptButton::No) == PromptButton::Yes;
 }
 
 SeriSonuc liste_calismasini_yazdir(TData& data, bool cerceve, BaskiDurumu& d, SayfaHedefi& hedef,

@@ -32,6 +32,31 @@ Sheet gecerli_sayfa(TData& data, bool cerceve, BaskiDurumu& d = baski_durumu);
 int liste_calismasini_hazirla(TData& data, BaskiDurumu& d = baski_durumu,
                               bool bosSayilariYaz = true);
 
+// Records of a run whose labels would go without their barcode: the symbology refuses the number,
+// or it would print as another number (see etiket_barkodu).
+struct BarkodsuzKayitlar {
+  struct Kayit {
+    QString numara;
+    QString format;
+    QString neden;
+  };
+  int kayitlar = 0;
+  int etiketler = 0;          // the labels those records print
+  std::vector<Kayit> ilkler;  // the first of them, in list order
+  size_t enCok = 5;           // how many ilkler keeps
+  void ekle(Kayit k, int etiket);
+};
+
+// The listed records of "bar_bilgi" that print (a print count other than 0; an empty count counts
+// 1) and whose number cannot be printed. Leaves the list at its first record.
+BarkodsuzKayitlar barkodsuz_kayitlar(TData& data, size_t enCok = 5);
+// The current record of "bar_bilgi" (a card run), counted as one label.
+BarkodsuzKayitlar barkodsuz_gecerli_kayit(TData& data);
+
+// Before a run from the windows: when some labels would go without their barcode, one question
+// names how many and the first numbers and lets the user go on or stop. True: print.
+bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b);
+
 // A whole serial run of the prepared list run from position d.ilk_baslangic of the first sheet:
 // the design is read once, then sheet after sheet is built from the list and handed to `hedef`.
 SeriSonuc liste_calismasini_yazdir(TData& data, bool cerceve, BaskiDurumu& d, SayfaHedefi& hedef,

@@ -76,6 +76,10 @@ YaziciHedefi::~YaziciHedefi() {
 }
 
 bool YaziciHedefi::sayfa(const Sheet& s) {
+  if (!ressam_ && yazici_.printerName().isEmpty()) {
+    hata_ = varsayilan_yazici_yok;
+    return false;
+  }
   if (!ressam_) {
     sayfa_kur(yazici_, s.page, &yazici_);
     ressam_ = std::make_unique<QPainter>();

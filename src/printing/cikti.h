@@ -45,7 +45,13 @@ class PdfHedefi final : public SayfaHedefi {
   int sayfaSayisi_ = 0;
 };
 
-// A printer: the page is set up from the first sheet (paper, source, orientation, no margins).
+// What printing to the system's default printer reports when there is none: the printer error
+// the application's error handler answers with its default-printer advice.
+inline const QString varsayilan_yazici_yok =
+    QStringLiteral("There is no default printer currently selected");
+
+// A printer: the page is set up from the first sheet (paper, source, orientation, no margins). A
+// printer without a name (no default printer) fails with varsayilan_yazici_yok.
 class YaziciHedefi final : public SayfaHedefi {
  public:
   explicit YaziciHedefi(QPrinter& yazici);

@@ -12,6 +12,7 @@
 #include "renkler.h"
 #include "sekil_adlari.h"
 #include "store/barkod_kurallari.h"
+#include "store/bayraklar.h"
 #include "store/prompter.h"
 
 using birim::R;
@@ -123,8 +124,10 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   if (const auto v = dz.sayi("Sayfa_Kenar_Bosluk_Ust")) sayfa_.ustKenarMm = *v;
 
   barkod_sablonu_kur(kayit);
-  if (g_.olcum) return;
 
+  // The paper is described in the measuring build too, so the page preview measures the page
+  // as it prints (a landscape or custom page is not measured as A4 portrait); a device takes it
+  // only when the sheet is drawn (sayfa_kur).
   const QString kagit = dz.metin("Kagit_Boyutu");
   if (!kagit.isEmpty()) {
     const KagitSecimi k = kagit_sec(kagit, dz.sayi0("KAGIT_ENI"), dz.sayi0("KAGIT_BOYU"));
@@ -134,6 +137,7 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   sayfa_.kaynak = kagit_kaynagi_sec(dz.metin("Kagit_Cikis_Birimi"));
   sayfa_.yon = dz.metin("KAGIT_YONU").toUpper() == QLatin1String("YATAY") ? SayfaYonu::Yatay
                                                                           : SayfaYonu::Dikey;
+  if (g_.olcum) return;
 
   // Barcode look.
   hizalamaNo_ = R(dz.sayi0("NUMBER1"));
@@ -233,7 +237,8 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
     tarih_ = std::move(m);
   }
 
-  if (barkodGorunur_ && barkodKontrolu_) sigma_kontrolu();
+  // Nothing to fit when no label ahead prints a barcode; the card's preview has its own warning.
+  if (barkodGorunur_ && barkodKontrolu_ && barkodBasilir_ && !g_.onizleme) sigma_kontrolu();
 }
 
 int EtiketSablonu::etiket_sayisi_sayfada() const {
@@ -248,8 +253,22 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
   marjin_[3] = R(dz.sayi("BARKOD_ALT_MARGIN").value_or(5));
   if (const auto b = dz.sayi("BAR_BOYU")) barBoyu_ = R(*b);
 
-  const QString format = kayit.alan(QStringLiteral("Formati")).toString();
-  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
+  // The template is sized from the current record, or from the next one whose number prints when
+  // the current one's does not (a record without a number or with a refused one would size the
+  // template to nothing or to the kit's sample).
+  QString format = kayit.alan(QStringLiteral("Formati")).toString();
+  QString numara = barkod_numarasi(kayit);
+  barkodBasilir_ = etiket_barkodu(format, numara).tamam();
+  for (int n = 1; n < kIleriBakma && !barkodBasilir_; ++n) {
+    const QString f = kayit.ilerideki_alan(n, QStringLiteral("Formati")).toString();
+    const QString s = kayit.ilerideki_alan(n, QStringLiteral("Numarasi")).toString();
+    if (f.isEmpty() && s.isEmpty()) break;  // past the end
+    if (etiket_barkodu(f, s).tamam()) {
+      format = f;
+      numara = s;
+      barkodBasilir_ = true;
+    }
+  }
   const QByteArray metin = barkod_metni(ean_veri_kismi(numara, format));
   const QString aci = dz.metin("BARKOD_ACI").trimmed();
   const int bar = barBoyu_.value_or(50);
@@ -323,11 +342,17 @@ void EtiketSablonu::sigma_kontrolu() const {
   }
 }
 
+QString EtiketSablonu::barkod_numarasi(const KayitKaynagi& kayit) const {
+  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
+  return numara.isEmpty() && g_.onizleme ? QStringLiteral("0") : numara;
+}
+
 QString EtiketSablonu::tarih_saat_metni() const {
   const QDateTime simdi = g_.saat ? g_.saat() : QDateTime::currentDateTime();
   QString t;
   if (tarihVar_) t = simdi.date().toString(QStringLiteral("dd.MM.yyyy"));
   if (saatVar_) t += QLatin1Char(' ') + simdi.time().toString(QStringLiteral("HH:mm:ss"));
+  ::tarih_saat_metni = t;  // the text settings dialog shows it
   return t;
 }
 
@@ -351,43 +376,63 @@ Sheet EtiketSablonu::sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const {
 
 void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const {
   const EtiketKosesi k = etiket_kosesi(duzen_, i);
-
   if (g_.cerceve) s.items.emplace_back(FrameItem{etiket_cercevesi(duzen_, k)});
+  bool barkodsuz = false;
+  for (EtiketNesnesi& n : etiket_nesneleri(k, kayit, &barkodsuz))
+    s.items.push_back(std::move(n.item));
+  if (barkodsuz) ++s.barkodsuz;
+}
 
-  auto resimKoy = [&](const QImage& r, double sol, double ust, QSize boyut, bool sigdir) {
+std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k,
+                                                           const KayitKaynagi& kayit,
+                                                           bool* barkodsuz) const {
+  std::vector<EtiketNesnesi> out;
+  out.reserve(metinler_.size() + resimler_.size() + sekiller_.size() + 5);
+
+  auto resimKoy = [&](int slot, const QImage& r, double sol, double ust, QSize boyut, bool sigdir) {
     const YerlesikKutu y = nesne_yerlestir(duzen_, k, sol, ust, boyut.width(), boyut.height());
-    s.items.emplace_back(PictureItem{y.rect, r, sigdir});
+    out.push_back({slot, PictureItem{y.rect, r, sigdir}});
   };
   auto sekilKoy = [&](const Sekil& sk) {
     const YerlesikKutu y =
         nesne_yerlestir(duzen_, k, sk.sol, sk.ust, sk.boyut.width(), sk.boyut.height());
-    s.items.emplace_back(ShapeItem{y.rect, sk.tur, sk.cizgi, sk.kalinlik, sk.renk});
+    out.push_back({sk.slot, ShapeItem{y.rect, sk.tur, sk.cizgi, sk.kalinlik, sk.renk}});
   };
 
-  // Graphics lie under the barcode and the texts, in slot order.
+  // Graphics lie under the barcode and the texts: the design's pictures, the record's picture,
+  // the design's shapes and symbols, the record's shape and symbol.
   for (const Resim& r : resimler_)
-    if (r.slot <= 33) resimKoy(r.resim, r.sol, r.ust, r.boyut, r.sigdir);
-  for (const Sekil& sk : sekiller_) sekilKoy(sk);
-  for (const Resim& r : resimler_)
-    if (r.slot >= 36) resimKoy(r.resim, r.sol, r.ust, r.boyut, r.sigdir);
+    if (r.slot <= 33) resimKoy(r.slot, r.resim, r.sol, r.ust, r.boyut, r.sigdir);
   if (ozel38_.acik) {
     const QImage r = resim_yukle(kayit.alan(QStringLiteral("Resim_Yolu_38")).toString());
-    if (!r.isNull()) resimKoy(r, ozel38_.sol, ozel38_.ust, ozel38_.boyut, ozel38_.sigdir);
+    if (!r.isNull()) resimKoy(38, r, ozel38_.sol, ozel38_.ust, ozel38_.boyut, ozel38_.sigdir);
   }
+  for (const Sekil& sk : sekiller_) sekilKoy(sk);
+  for (const Resim& r : resimler_)
+    if (r.slot >= 36) resimKoy(r.slot, r.resim, r.sol, r.ust, r.boyut, r.sigdir);
   if (ozel39_.acik && !kayit.alan(QStringLiteral("SHAPE_39")).toString().isEmpty())
     sekilKoy(sekil39_);
   if (ozel40_.acik) {
     const QImage r = resim_yukle(
         simge_yolu(g_.simgeDizini, kayit.alan(QStringLiteral("SEMBOL_ADI_40")).toString()));
-    if (!r.isNull()) resimKoy(r, ozel40_.sol, ozel40_.ust, ozel40_.boyut, ozel40_.sigdir);
+    if (!r.isNull()) resimKoy(40, r, ozel40_.sol, ozel40_.ust, ozel40_.boyut, ozel40_.sigdir);
   }
 
-  // Barcode.
-  const QString numara = kayit.alan(QStringLiteral("Numarasi")).toString();
-  if (barkodGorunur_ && !numara.isEmpty() && !barkodBoyutu_.isEmpty()) {
+  // Barcode: on paper the label's own, or none when its number cannot be printed as it is. The
+  // card's preview shows what the kit shows on screen (its sample for a refused number, beside
+  // the card's warning).
+  const QString format = kayit.alan(QStringLiteral("Formati")).toString();
+  const QString numara = barkod_numarasi(kayit);
+  EtiketBarkodu barkod;
+  if (barkodGorunur_ && g_.onizleme && !numara.isEmpty())
+    barkod = {EtiketBarkodu::Durum::Tamam, barkod_metni(ean_veri_kismi(numara, format)), {}};
+  else if (barkodGorunur_ && !g_.onizleme)
+    barkod = etiket_barkodu(format, numara);
+  if (barkodsuz) *barkodsuz = barkod.durum == EtiketBarkodu::Durum::Gecersiz;
+  if (barkod.tamam()) {
     BarcodeItem b;
-    b.symbology = kayit.alan(QStringLiteral("Formati")).toString();
-    b.caption = barkod_metni(ean_veri_kismi(numara, b.symbology));
+    b.symbology = format;
+    b.caption = barkod.metin;
     b.yon = barkodYonu_;
     b.solMargin = marjin_[0];
     b.ustMargin = marjin_[1];
@@ -395,16 +440,16 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
     b.altMargin = marjin_[3];
     b.font = barkodFont_;
     b.fontRengi = barkodRengi_;
-    // The control sizes itself along the bars to its own text.
-    QSize boyut = barkodBoyutu_;
-    if (dikey_)
-      boyut.setHeight(barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin));
-    else
-      boyut.setWidth(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin));
+    // The control sizes itself along the bars to its own text; across them it is the bar length.
+    const int bar = barBoyu_.value_or(50);
+    const QSize boyut =
+        dikey_
+            ? QSize(bar, barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin))
+            : QSize(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin), bar);
     const BarkodKutusu kutu = barkod_kutusu(duzen_, k, barkodSol_, barkodUst_, hizalamaNo_, boyut);
     b.rect = kutu.rect;
     b.hizalama = kutu.hizalama;
-    s.items.emplace_back(std::move(b));
+    out.push_back({0, std::move(b)});
   }
 
   // Texts.
@@ -414,12 +459,13 @@ void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) cons
         metin_kutusu(duzen_, k, m.sol, m.ust, dogal, m.kural, m.genislik, m.slot == 21);
     const bool sigar =
         dogal.width() <= kutu.rect.width() && (kutu.uzar || dogal.height() <= kutu.rect.height());
-    s.items.emplace_back(
-        TextItem{kutu.rect, metin, m.font, m.renk, m.hiza, kutu.kaydir, kutu.uzar, sigar});
+    out.push_back({m.slot, TextItem{kutu.rect, metin, m.font, m.renk, m.hiza, kutu.kaydir,
+                                    kutu.uzar, sigar}});
   };
   for (const Metin& m : metinler_)
     metinKoy(m, m.tanim + kayit.alan(QStringLiteral("YAZI_METNI_%1").arg(m.slot)).toString());
   if (tarih_) metinKoy(*tarih_, tarih_->tanim + tarih_saat_metni());
+  return out;
 }
 
 Sheet etiket_sayfasi_kur(const SayfaGirdisi& g, KayitKaynagi& kayit, BaskiDurumu& d) {

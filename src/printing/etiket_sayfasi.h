@@ -21,6 +21,9 @@ struct SayfaGirdisi {
   bool cerceve = false;   // "Çizgi Yazdır": a frame around every label
   bool olcum = false;     // measuring build: the page only, no labels, no fit check
   bool kartAcik = false;  // the label card is open (the horizontal width check runs)
+  // The label card's label preview: no fit check, and an empty number shows the symbol of "0" so
+  // the user sees where the barcode stands.
+  bool onizleme = false;
   // Width in report units of the card's preview barcode, used while the card is open.
   std::function<std::optional<int>()> kartBarkodGenisligi;
   std::function<QDateTime()> saat = [] { return QDateTime::currentDateTime(); };
@@ -31,6 +34,13 @@ int etiket_sayisi_yatayda(const AlanOku& dizayn);
 int etiket_sayisi_dikeyde(const AlanOku& dizayn);
 // Positions on one sheet of the design: across x down.
 int etiket_sayisi_sayfada(const AlanOku& dizayn);
+
+// One object of a label with its slot: 1-10 texts, 21 date and time, 31-40 pictures, shapes and
+// symbols, 0 the barcode. The label preview shows (and the user moves) them one by one.
+struct EtiketNesnesi {
+  int slot;
+  SheetItem item;
+};
 
 // The design read once: page, grid, barcode template and object templates.
 class EtiketSablonu {
@@ -48,6 +58,13 @@ class EtiketSablonu {
   // Places the labels from d.basetiket to d.basetiket + d.etiket_sayisi - 1. In a list run the
   // records move on as the labels take their copies.
   Sheet sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const;
+
+  // The objects of the label whose corner is at `k` showing `kayit`, from the back: pictures,
+  // shapes and symbols in the order 31, 32, 33, 38, 34, 35, 36, 37, 39, 40, then the barcode,
+  // then texts 1-10 and 21. The label preview asks for a label at {0, 0}. `barkodsuz`, when
+  // given, tells whether the record's number could not be printed as its barcode.
+  std::vector<EtiketNesnesi> etiket_nesneleri(const EtiketKosesi& k, const KayitKaynagi& kayit,
+                                              bool* barkodsuz = nullptr) const;
 
  private:
   struct Resim {
@@ -82,9 +99,12 @@ class EtiketSablonu {
     bool sigdir = true;
   };
 
+  // How many records ahead the barcode template looks for one whose number prints.
+  static constexpr int kIleriBakma = 1000;
   void barkod_sablonu_kur(const KayitKaynagi& kayit);
   void sigma_kontrolu() const;
   void etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const;
+  QString barkod_numarasi(const KayitKaynagi& kayit) const;
   QString tarih_saat_metni() const;
 
   SayfaGirdisi g_;
@@ -95,6 +115,7 @@ class EtiketSablonu {
   // Barcode
   bool barkodGorunur_ = true;
   bool barkodKontrolu_ = true;  // a known rotation: the fit check runs
+  bool barkodBasilir_ = false;  // the template's record prints a barcode
   BarkodYonu barkodYonu_ = BarkodYonu::Normal;
   QSize barkodBoyutu_{100, 50};
   std::optional<int> barBoyu_;

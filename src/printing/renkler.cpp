@@ -54,6 +54,12 @@ std::optional<QColor> yazi_rengi(const QString& metin) {
   return sayidan(v);
 }
 
+QString yazi_rengi_metni(const QColor& renk) {
+  const quint32 v = static_cast<quint32>(renk.red()) | static_cast<quint32>(renk.green()) << 8 |
+                    static_cast<quint32>(renk.blue()) << 16;
+  return QString::number(v);
+}
+
 std::optional<QColor> renk_adi(const QString& metin) {
   const QString t = metin.trimmed();
   for (const AdliRenk& r : adliRenkler)

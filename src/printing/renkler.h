@@ -8,5 +8,7 @@
 
 // A font colour field; nullopt when the text is not a number.
 std::optional<QColor> yazi_rengi(const QString& metin);
+// A colour as a font colour field stores it: the decimal text of 0x00BBGGRR.
+QString yazi_rengi_metni(const QColor& renk);
 // A shape colour field: a colour name or a number ("$00FF0000" hex or decimal); nullopt otherwise.
 std::optional<QColor> renk_adi(const QString& metin);

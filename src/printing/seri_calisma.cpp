@@ -16,6 +16,7 @@ SeriSonuc seri_calistir(const EtiketSablonu& sablon, KayitKaynagi& kayit, BaskiD
       break;
     }
     sonuc.etiketler += s.etiketler;
+    sonuc.barkodsuz += s.barkodsuz;
     ++sonuc.sayfalar;
   }
   return sonuc;

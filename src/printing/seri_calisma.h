@@ -10,6 +10,7 @@
 struct SeriSonuc {
   int etiketler = 0;
   int sayfalar = 0;
+  int barkodsuz = 0;  // labels whose number could not be printed as a barcode
   bool tamam = true;  // false: the target failed (its hata() says why) or the run was cancelled
 };
 

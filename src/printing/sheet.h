@@ -79,4 +79,5 @@ struct Sheet {
   SheetPage page;
   std::vector<SheetItem> items;  // in paint order: later items lie on top
   int etiketler = 0;             // labels placed on this sheet
+  int barkodsuz = 0;             // of them, labels whose number could not be printed as a barcode
 };

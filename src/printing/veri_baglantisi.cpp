@@ -23,6 +23,12 @@ QVariant TabloKaynagi::alan(const QString& ad) const {
   return f->Value();
 }
 
+QVariant TabloKaynagi::ilerideki_alan(int n, const QString& ad) const {
+  if (n == 0) return alan(ad);
+  if (eof()) return {};
+  return ds_.ValueAt(ds_.RecNo() - 1 + n, ad);
+}
+
 int liste_toplami(Dataset& ds) {
   int T = 0;
   Field& adet = ds.FieldByName(QStringLiteral("BASKI_ADEDI"));

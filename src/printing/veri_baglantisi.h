@@ -17,6 +17,7 @@ class TabloKaynagi final : public KayitKaynagi {
   bool eof() const override { return ds_.Eof() || ds_.IsEmpty(); }
   void next() override { ds_.Next(); }
   QVariant alan(const QString& ad) const override;
+  QVariant ilerideki_alan(int n, const QString& ad) const override;
 
  private:
   Field* alan_bul(const QString& ad) const;

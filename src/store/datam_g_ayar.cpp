@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "i18n/mesajlar.h"
 #include "prompter.h"
+#include "sifre_kurallari.h"
 #include "surum.h"
 
 void TData::g_ayar_kurallarini_bagla() {
@@ -36,23 +37,16 @@ void TData::g_ayarBeforePost(Dataset& DataSet) {
   auto f = [&](const char* name) -> Field& {
     return DataSet.FieldByName(QString::fromLatin1(name));
   };
-  auto refuse = [&](int message, const char* field) {
-    prompter().warning(QStringLiteral("Uyarı"), mesaj(message));
-    if (sifre_ayar_formu) sifre_ayar_formu->alana_git(QString::fromLatin1(field));
-    throw Abort();
-  };
   if (sifre_ayar_acik) {
-    struct Required {
-      const char* field;
-      int message;
-    };
-    static constexpr Required required[] = {
-        {"PWD", 2427}, {"PWDTEKRAR", 2428}, {"PWDSORU", 2429}, {"PWDCEVAP", 2430}};
-    if (f("ACILISTA_SIFRELEMEAKTIF").AsBoolean())
-      for (const Required& r : required)
-        if (f(r.field).IsNull()) refuse(r.message, r.field);
-    if (f("PWD").AsString() != f("PWDTEKRAR").AsString()) refuse(2431, "PWDTEKRAR");
+    const SifreReddi red = sifre_ayarlarini_denetle(DataSet);
+    if (red.mesaj != 0) {
+      prompter().warning(QStringLiteral("Uyarı"), mesaj(red.mesaj));
+      if (sifre_ayar_formu) sifre_ayar_formu->alana_git(QString::fromLatin1(red.alan));
+      throw Abort();
+    }
   }
+  // Whoever saves the record, a password or answer reaches the file only as its hash.
+  sirlari_ozetle(DataSet);
   if (f("NUMBER1").IsNull()) f("NUMBER1").setAsFloat(10);
   if (f("NUMBER2").IsNull()) f("NUMBER2").setAsFloat(10);
   if (f("ALPHA5").IsNull()) f("ALPHA5").setAsString(QStringLiteral("Default"));

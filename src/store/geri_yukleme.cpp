@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <vector>
 
 #include "datam.h"
@@ -265,6 +266,13 @@ std::optional<YedekIcerigi> yedek_icerigi(const QString& klasor) {
   if (!i.ortak_tablolar && i.isyerleri.isEmpty()) return std::nullopt;
   i.tarih = yedek_tarihi(yedek, i.sadece_gun);
   return i;
+}
+
+int geri_yukleme_ilerlemesi(GeriYuklemeAdimi adim, int sira, int toplam) {
+  const int gecis = adim == GeriYuklemeAdimi::Denetleniyor   ? 0
+                    : adim == GeriYuklemeAdimi::Kopyalaniyor ? 1
+                                                             : 2;
+  return std::min(gecis * toplam + sira, 3 * toplam);
 }
 
 bool geri_yukleme_oncesi_mi(const QString& klasor) {

@@ -35,6 +35,10 @@ enum class GeriYuklemeAdimi {
   Ayrildi,          // the previous files are in their folder aside
 };
 
+// How far a restore is at a step, out of 3 × `toplam`: each file is checked, copied and moved
+// into place.
+int geri_yukleme_ilerlemesi(GeriYuklemeAdimi adim, int sira, int toplam);
+
 struct GeriYuklemeIstegi {
   QString yedek;        // the backup folder
   QString veri_dizini;  // the data folder restored into

@@ -60,9 +60,12 @@ std::vector<FieldDef> aktifFields() {
 
 std::vector<FieldDef> gAyarFields() {
   std::vector<FieldDef> f{of("ACILISTA_SIFRELEMEAKTIF", F::Logical)};
-  add(f, {"PWD", "PWDTEKRAR"}, F::Text, 10);
+  // The password and the answer are typed with at most 10 characters and stored as their
+  // Argon2id hashes (under 128 characters); the repetition is never stored.
+  f.push_back(text("PWD", 128));
+  f.push_back(text("PWDTEKRAR", 10));
   f.push_back(text("PWDSORU", 100));
-  f.push_back(text("PWDCEVAP", 10));
+  f.push_back(text("PWDCEVAP", 128));
   f.push_back(of("SONYEDEKTARIHI", F::Date));
   f.push_back(text("YEDEKLENECEKDIZIN", 255));
   f.push_back(of("OTOMATIKYEDEKLEME_AKTIF", F::Logical));

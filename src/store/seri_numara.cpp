@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "barkod_kurallari.h"
 #include "datam.h"
 #include "errors.h"
-#include "toplu_ekleme.h"
+#include "toplu_barkod_ekleme.h"
 
 namespace {
 
@@ -15,17 +14,6 @@ double baslangic_sayisi(const QString& metin) {
   if (!ok || !std::isfinite(d))
     throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(metin));
   return d;
-}
-
-// The series bypassed the cursors: they read the table again, the main one ending on the last
-// record as if each record had been inserted through it.
-void cursorlari_yenile(TData& data) {
-  for (Dataset* d : {&data.bar_bilgi_arama, &data.bar_bilgi2})
-    if (d->Active()) d->Refresh();
-  if (data.bar_bilgi.Active()) {
-    data.bar_bilgi.Refresh();
-    data.bar_bilgi.Last();
-  }
 }
 
 }  // namespace
@@ -73,77 +61,20 @@ QString seri_ilk_numarasi(const SeriAyarlari& a) {
 
 int seri_olustur(TData& data, const SeriAyarlari& a,
                  const std::function<void(int, int)>& ilerleme) {
+  using K = TopluBarkodEkleyici;
   const double baslangic = baslangic_sayisi(a.baslangic);  // refused before anything is written
-  Dataset& ds = data.bar_bilgi;
-  if (ds.State() == DatasetState::Edit) ds.Cancel();
-  if (ds.State() == DatasetState::Insert) {  // as the first insert of the series would
-    if (ds.Modified())
-      ds.Post();
-    else
-      ds.Cancel();
+  K ekleyici(data);
+  std::vector<QVariant> kayit(K::AlanSayisi);
+  for (int n = 0; n < 10; ++n) kayit[K::Yazi1 + n] = a.yazilar[n];
+  kayit[K::BaskiAdedi] = a.baski_adedi;
+  kayit[K::Grubu] = a.grubu.value_or(seri_ilk_numarasi(a));
+  if (!a.formati.isEmpty()) kayit[K::Formati] = a.formati;
+  for (int i = 0; i < a.adet; ++i) {
+    const double n = baslangic + static_cast<double>(a.artis) * i;
+    kayit[K::Numarasi] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
+    ekleyici.ekle(kayit);
+    if (ilerleme) ilerleme(ekleyici.eklenen(), a.adet);
   }
-  const QString grubu = a.grubu.value_or(seri_ilk_numarasi(a));
-
-  // The record every number goes into: the insert rule's defaults, the series' fields, then the
-  // save rule's clean-up, which depends on the current design's name. Empty fields are left out.
-  const QString Numarasi = QStringLiteral("Numarasi");
-  auto taslak = [&](const QString& dizayn) {
-    std::vector<AlanDegeri> alanlar = data.yeni_barkod_alanlari();
-    auto ver = [&](const QString& alan, const QVariant& deger) {
-      for (AlanDegeri& d : alanlar)
-        if (d.alan == alan) return void(d.deger = deger);
-      alanlar.push_back({alan, deger});
-    };
-    for (int n = 0; n < 10; ++n) ver(QStringLiteral("YAZI_METNI_%1").arg(n + 1), a.yazilar[n]);
-    ver(QStringLiteral("BASKI_ADEDI"), a.baski_adedi);
-    ver(QStringLiteral("Grubu"), grubu);
-    if (!a.formati.isEmpty()) ver(QStringLiteral("Formati"), a.formati);
-    const auto oku = [&](const QString& alan) {
-      for (const AlanDegeri& d : alanlar)
-        if (d.alan == alan) return d.deger.toString();
-      return QString();
-    };
-    for (const AlanDegeri& d : kayit_oncesi_degisiklikler(oku, dizayn)) ver(d.alan, d.deger);
-    std::erase_if(alanlar, [](const AlanDegeri& d) { return d.deger.toString().isEmpty(); });
-    alanlar.insert(alanlar.begin(), {Numarasi, QVariant()});
-    return alanlar;
-  };
-
-  int eklenen = 0;
-  // Numbers [bas, son) with one design name.
-  auto parti = [&](int bas, int son, const QString& dizayn) {
-    const std::vector<AlanDegeri> t = taslak(dizayn);
-    QStringList adlar;
-    std::vector<QVariant> kayit;
-    for (const AlanDegeri& d : t) {
-      adlar << d.alan;
-      kayit.push_back(d.deger);
-    }
-    TopluEkleyici ekleyici(ds, adlar);
-    for (int i = bas; i < son; ++i) {
-      const double n = baslangic + static_cast<double>(a.artis) * i;
-      kayit[0] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
-      ekleyici.ekle(kayit);
-      ++eklenen;
-      if (ilerleme) ilerleme(eklenen, a.adet);
-    }
-    ekleyici.bitir();  // a last group that cannot be saved is an error, not a success
-  };
-
-  try {
-    int bas = 0;
-    QString dizayn = data.aktif_dizayn_adi();
-    if (dizayn.isEmpty() && a.adet > 0) {
-      parti(0, 1, dizayn);
-      data.ilk_dizayni_olustur();  // as the save rule does after the first record
-      dizayn = data.aktif_dizayn_adi();
-      bas = 1;
-    }
-    parti(bas, a.adet, dizayn);
-  } catch (...) {
-    cursorlari_yenile(data);
-    throw;
-  }
-  cursorlari_yenile(data);
-  return eklenen;
+  ekleyici.bitir();  // a last group that cannot be saved is an error, not a success
+  return ekleyici.eklenen();
 }

@@ -108,23 +108,16 @@ TEST(Codabar, DecodesInEveryOrientationAndResolution) {
     char start, stop;
   } cases[] = {{"0123456789", 'A', 'B'}, {"-$:/.+", 'C', 'D'}, {"40156", 'D', 'A'}};
   for (const auto& c : cases) {
-    for (int dpi : {96, 300, 600}) {
-      for (auto o : {boNormal, bo90Degrees, bo180Degrees, bo270Degrees}) {
-        SCOPED_TRACE(QStringLiteral("%1 at %2 dpi, orientation %3")
-                         .arg(QString::fromLatin1(c.caption))
-                         .arg(dpi)
-                         .arg(int(o))
-                         .toStdString());
-        Codabar s(c.caption, c.start, c.stop);
-        s.renderer.SetOrientation(o);
-        DecodeOptions read;
-        read.codabarStartStop = true;
-        const auto found = decodeAll(renderSymbol(s.renderer, dpi), read);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].format, "Codabar");
-        EXPECT_EQ(found[0].text, QString::fromLatin1(s.code->GetDisplayText()));
-      }
-    }
+    SCOPED_TRACE(c.caption.toStdString());
+    Codabar s(c.caption, c.start, c.stop);
+    // The reader keeps the start and stop characters: the text is exactly start, caption, stop.
+    const QString text =
+        QLatin1Char(c.start) + QString::fromLatin1(c.caption) + QLatin1Char(c.stop);
+    DecodeOptions read;
+    read.codabarStartStop = true;
+    decodeInEveryOrientation(
+        s.renderer, {96, 300, 600},
+        [&](const auto& found) { expectOneSymbol(found, "Codabar", text); }, read);
   }
 }
 

@@ -321,25 +321,17 @@ TEST(Code128, DecodesInEveryOrientationAndResolution) {
       {"EAN 128", CodeB, "0123456789", "0123456789", "]C1"},
   };
   for (const auto& c : cases) {
-    for (int dpi : {96, 203, 300, 600}) {
-      for (auto o : {boNormal, bo90Degrees, bo180Degrees, bo270Degrees}) {
-        SCOPED_TRACE(QStringLiteral("%1 at %2 dpi, orientation %3")
-                         .arg(QString::fromLatin1(c.caption))
-                         .arg(dpi)
-                         .arg(int(o))
-                         .toStdString());
-        TFTBarcodeRenderer r;
-        r.SetSymbologyName(QString::fromLatin1(c.symbology));
-        r.SymbologyAs<TFTCode128>()->SetCharacterSet(c.set);
-        r.SetCaption(c.caption);
-        r.SetOrientation(o);
-        const auto found = decodeAll(renderSymbol(r, dpi));
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].format, "Code128");
-        EXPECT_EQ(found[0].text, QString::fromLatin1(c.text));
+    SCOPED_TRACE(c.caption.toStdString());
+    TFTBarcodeRenderer r;
+    r.SetSymbologyName(QString::fromLatin1(c.symbology));
+    r.SymbologyAs<TFTCode128>()->SetCharacterSet(c.set);
+    r.SetCaption(c.caption);
+    decodeInEveryOrientation(r, {96, 203, 300, 600}, [&](const auto& found) {
+      expectOneSymbol(found, "Code128", QString::fromLatin1(c.text));
+      if (found.size() == 1) {
         EXPECT_EQ(found[0].symbologyId, c.id);
       }
-    }
+    });
   }
 }
 

@@ -261,25 +261,17 @@ TEST(Interleaved2of5, DecodesInEveryOrientationAndResolution) {
       {"4015600", false, 3.0f, true, "04015600"},
   };
   for (const auto& c : cases) {
-    for (int dpi : {96, 300, 600}) {
-      for (auto o : {boNormal, bo90Degrees, bo180Degrees, bo270Degrees}) {
-        SCOPED_TRACE(QStringLiteral("%1 ratio %2 at %3 dpi, orientation %4")
-                         .arg(QString::fromLatin1(c.caption))
-                         .arg(c.ratio)
-                         .arg(dpi)
-                         .arg(int(o))
-                         .toStdString());
-        Itf s(c.caption);
-        s.code->SetUseChecksum(c.checksum);
-        s.code->SetBarRatio(c.ratio);
-        s.code->SetBearerBars(c.bearerBars);
-        s.renderer.SetOrientation(o);
-        const auto found = decodeAll(renderSymbol(s.renderer, dpi));
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].format, "ITF");
-        EXPECT_EQ(found[0].text, QString::fromLatin1(c.text));
-      }
-    }
+    SCOPED_TRACE(QStringLiteral("%1 ratio %2")
+                     .arg(QString::fromLatin1(c.caption))
+                     .arg(c.ratio)
+                     .toStdString());
+    Itf s(c.caption);
+    s.code->SetUseChecksum(c.checksum);
+    s.code->SetBarRatio(c.ratio);
+    s.code->SetBearerBars(c.bearerBars);
+    decodeInEveryOrientation(s.renderer, {96, 300, 600}, [&](const auto& found) {
+      expectOneSymbol(found, "ITF", QString::fromLatin1(c.text));
+    });
   }
 }
 

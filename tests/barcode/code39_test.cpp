@@ -193,23 +193,14 @@ TEST(Code39, DecodesInEveryOrientationAndResolution) {
       {"a\tb@~", {true, true}, false, "+A$I+B%V%S2"},
   };
   for (const auto& c : cases) {
-    for (int dpi : {96, 300, 600}) {
-      for (auto o : {boNormal, bo90Degrees, bo180Degrees, bo270Degrees}) {
-        SCOPED_TRACE(QStringLiteral("%1 at %2 dpi, orientation %3")
-                         .arg(QString::fromLatin1(c.caption))
-                         .arg(dpi)
-                         .arg(int(o))
-                         .toStdString());
-        Code39 s(c.caption, c.options);
-        s.renderer.SetOrientation(o);
-        DecodeOptions read;
-        read.code39FullAscii = c.readFullAscii;
-        const auto found = decodeAll(renderSymbol(s.renderer, dpi), read);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].format, "Code39");
-        EXPECT_EQ(found[0].text, QString::fromLatin1(c.text));
-      }
-    }
+    SCOPED_TRACE(c.caption.toStdString());
+    Code39 s(c.caption, c.options);
+    DecodeOptions read;
+    read.code39FullAscii = c.readFullAscii;
+    decodeInEveryOrientation(
+        s.renderer, {96, 300, 600},
+        [&](const auto& found) { expectOneSymbol(found, "Code39", QString::fromLatin1(c.text)); },
+        read);
   }
 }
 

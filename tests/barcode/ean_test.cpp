@@ -273,32 +273,26 @@ const RoundTrip kRoundTrips[] = {
 
 TEST(Ean, DecodesInEveryOrientationAndResolution) {
   for (const RoundTrip& c : kRoundTrips) {
-    for (int dpi : {96, 203, 300, 600}) {
-      for (auto o : {boNormal, bo90Degrees, bo180Degrees, bo270Degrees}) {
-        SCOPED_TRACE(QStringLiteral("%1 %2+%3 at %4 dpi, orientation %5")
-                         .arg(QString::fromLatin1(c.symbology), QString::fromLatin1(c.caption),
-                              QString::fromLatin1(c.addOn))
-                         .arg(dpi)
-                         .arg(int(o))
-                         .toStdString());
-        Ean e(c.symbology);
-        e.renderer.SetCaption(c.caption);
-        e.ean->SetSupplemental(c.addOn);
-        e.renderer.SetOrientation(o);
-        const auto found = decodeAll(renderSymbol(e.renderer, dpi));
-        // Rows above the (shorter) add-on bars read as the main symbol alone.
-        const QString expected = QString::fromLatin1(c.text);
-        const QString mainOnly = expected.section(QLatin1Char(' '), 0, 0);
-        ASSERT_FALSE(found.empty());
-        int full = 0;
-        for (const DecodedSymbol& f : found) {
-          EXPECT_EQ(f.format, c.format);
-          EXPECT_TRUE(f.text == expected || f.text == mainOnly) << f.text.toStdString();
-          full += f.text == expected;
-        }
-        EXPECT_EQ(full, 1);
+    SCOPED_TRACE(QStringLiteral("%1 %2+%3")
+                     .arg(QString::fromLatin1(c.symbology), QString::fromLatin1(c.caption),
+                          QString::fromLatin1(c.addOn))
+                     .toStdString());
+    Ean e(c.symbology);
+    e.renderer.SetCaption(c.caption);
+    e.ean->SetSupplemental(c.addOn);
+    decodeInEveryOrientation(e.renderer, {96, 203, 300, 600}, [&](const auto& found) {
+      // Rows above the (shorter) add-on bars read as the main symbol alone.
+      const QString expected = QString::fromLatin1(c.text);
+      const QString mainOnly = expected.section(QLatin1Char(' '), 0, 0);
+      ASSERT_FALSE(found.empty());
+      int full = 0;
+      for (const DecodedSymbol& f : found) {
+        EXPECT_EQ(f.format, c.format);
+        EXPECT_TRUE(f.text == expected || f.text == mainOnly) << f.text.toStdString();
+        full += f.text == expected;
       }
-    }
+      EXPECT_EQ(full, 1);
+    });
   }
 }
 

@@ -1,9 +1,30 @@
 #include "symbol_image.h"
 
+#include <gtest/gtest.h>
+
 #include <QPainter>
 #include <QProcess>
 
 #include "barcode/symbology.h"
+
+void decodeInEveryOrientation(TFTBarcodeRenderer& r, std::initializer_list<int> dpis,
+                              const std::function<void(const std::vector<DecodedSymbol>&)>& check,
+                              const DecodeOptions& read) {
+  for (int dpi : dpis)
+    for (auto o : {boNormal, bo90Degrees, bo180Degrees, bo270Degrees}) {
+      SCOPED_TRACE(QStringLiteral("%1 dpi, orientation %2").arg(dpi).arg(int(o)).toStdString());
+      r.SetOrientation(o);
+      check(decodeAll(renderSymbol(r, dpi), read));
+    }
+  r.SetOrientation(boNormal);
+}
+
+void expectOneSymbol(const std::vector<DecodedSymbol>& found, const QString& format,
+                     const QString& text) {
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].format, format);
+  EXPECT_EQ(found[0].text, text);
+}
 
 QImage imageAtDpi(int width, int height, int dpi) {
   QImage image(width, height, QImage::Format_RGB32);

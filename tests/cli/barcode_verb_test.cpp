@@ -10,21 +10,12 @@
 #include <QTemporaryDir>
 
 #include "decode.h"
+#include "kartelon_cli.h"
 
 namespace {
 
-struct VerbRun {
-  int code;
-  QString out;
-  QString err;
-};
-
-VerbRun kartelon(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(KARTELON_BINARY), QStringList{QStringLiteral("barcode")} + args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
+CliRun kartelon(const QStringList& args) {
+  return runKartelon(QStringList{QStringLiteral("barcode")} + args);
 }
 
 QString line(const QString& out, const QString& key) {
@@ -80,7 +71,7 @@ TEST(BarcodeVerb, WritesPngsThatReadBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const QString file = dir.filePath(QStringLiteral("s%1.png").arg(n++));
-    const VerbRun r = kartelon(c.args + QStringList{"--out", file});
+    const CliRun r = kartelon(c.args + QStringList{"--out", file});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(line(r.out, "encoded"), QString::fromLatin1(c.encoded));
     EXPECT_EQ(line(r.out, "displayed"), QString::fromLatin1(c.displayed));
@@ -97,8 +88,8 @@ TEST(BarcodeVerb, PictureSizeFollowsResolutionHeightAndMargins) {
   QTemporaryDir dir;
   const QString file = dir.filePath("size.png");
   // "0123456789" in Code B: 145 modules, 3 pixels each at 300 dpi.
-  VerbRun r = kartelon({"--symbology", "Code 128", "--text", "0123456789", "--out", file,
-                        "--height", "100", "--margins", "1,2,3,4"});
+  CliRun r = kartelon({"--symbology", "Code 128", "--text", "0123456789", "--out", file, "--height",
+                       "100", "--margins", "1,2,3,4"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_EQ(QImage(file).size(), QSize(1 + 435 + 3, 2 + 100 + 4));
   r = kartelon(
@@ -112,8 +103,8 @@ TEST(BarcodeVerb, PictureSizeFollowsResolutionHeightAndMargins) {
 TEST(BarcodeVerb, WritesSvgAndPdf) {
   QTemporaryDir dir;
   const QString svg = dir.filePath("s.svg");
-  VerbRun r = kartelon({"--symbology", "EAN 13", "--text", "590123412345", "--out", svg, "--dpi",
-                        "200", "--supplemental", "12"});
+  CliRun r = kartelon({"--symbology", "EAN 13", "--text", "590123412345", "--out", svg, "--dpi",
+                       "200", "--supplemental", "12"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   QSvgRenderer renderer(svg);
   ASSERT_TRUE(renderer.isValid());
@@ -178,12 +169,12 @@ TEST(BarcodeVerb, RefusesBadInputAndWritesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    const VerbRun r = kartelon(c.args + QStringList{"--out", file});
+    const CliRun r = kartelon(c.args + QStringList{"--out", file});
     EXPECT_EQ(r.code, c.code);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(file));
   }
-  const VerbRun r =
+  const CliRun r =
       kartelon({"--symbology", "Code 128", "--text", "1", "--out", dir.filePath("x.gif")});
   EXPECT_EQ(r.code, 2);
   EXPECT_TRUE(r.err.contains(".png, .svg or .pdf"));
@@ -220,7 +211,7 @@ TEST(BarcodeVerb, TakesTheOptionsOfCode39CodabarAnd2of5) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const QString file = dir.filePath(QStringLiteral("k%1.png").arg(n++));
-    const VerbRun r = kartelon(c.args + QStringList{"--out", file});
+    const CliRun r = kartelon(c.args + QStringList{"--out", file});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(line(r.out, "displayed"), QString::fromLatin1(c.displayed));
     const auto found = decodeAll(QImage(file), c.read);
@@ -229,7 +220,7 @@ TEST(BarcodeVerb, TakesTheOptionsOfCode39CodabarAnd2of5) {
   }
   // POSTNET fixes its own height: 0.115 inch, 11 pixels at 96 dpi, between 10-pixel margins.
   const QString postnet = dir.filePath("postnet.png");
-  const VerbRun r =
+  const CliRun r =
       kartelon({"--symbology", "POSTNET", "--text", "12345", "--dpi", "96", "--out", postnet});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_EQ(QImage(postnet).size(), QSize(10 + 15 * 6 + 4 + 10, 10 + 11 + 10));
@@ -267,7 +258,7 @@ TEST(BarcodeVerb, RefusesBadCode39CodabarAnd2of5Input) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    const VerbRun r = kartelon(c.args + QStringList{"--out", file});
+    const CliRun r = kartelon(c.args + QStringList{"--out", file});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(file));

@@ -1,22 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include "kartelon_cli.h"
 
 namespace {
-
-struct CliRun {
-  int code;
-  QString out;
-  QString err;
-};
-
-CliRun runKartelon(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(KARTELON_BINARY), args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
 
 TEST(Cli, VersionNamesProductAndVersion) {
   const CliRun r = runKartelon({"--version"});

@@ -5,22 +5,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "kartelon_cli.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
 
 namespace {
 
-struct Calisma {
-  int kod;
-  QString out, err;
-};
-
-Calisma calistir(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(KARTELON_BINARY), QStringList{"generate"} + args);
-  p.waitForFinished(120000);
-  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
+CliRun calistir(const QStringList& args) {
+  return runKartelon(QStringList{"generate"} + args);
 }
 
 // Number, group and format of every record of the active company.
@@ -44,8 +36,8 @@ QStringList kayitlar(const QString& root) {
 TEST(GenerateVerb, DefaultsIntoAFreshFolderThenASecondSeries) {
   QTemporaryDir tmp;
   const QString root = tmp.filePath("yeni");
-  Calisma c = calistir({"--root", root});
-  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  CliRun c = calistir({"--root", root});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
   EXPECT_TRUE(c.out.contains("Added 20 barcode records")) << c.out.toStdString();
   QStringList l = kayitlar(root);
   ASSERT_EQ(l.size(), 20);
@@ -54,7 +46,7 @@ TEST(GenerateVerb, DefaultsIntoAFreshFolderThenASecondSeries) {
 
   c = calistir({"--root", root, "--count", "2", "--prefix", "", "--start", "2", "--increment", "-7",
                 "--format", "EAN 8", "--copies", "4", "--group", "Z", "--text2", "Çay"});
-  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
   l = kayitlar(root);
   ASSERT_EQ(l.size(), 22);
   EXPECT_EQ(l.mid(20), (QStringList{"00002|Z|EAN 8|4|Çay", "000-5|Z|EAN 8|4|Çay"}));
@@ -77,12 +69,12 @@ TEST(GenerateVerb, RefusedInputWritesNothing) {
       {{"--count"}, "--count needs a value"},
   };
   for (const Satir& s : satirlar) {
-    const Calisma c = calistir(QStringList{"--root", root} + s.args);
-    EXPECT_EQ(c.kod, 2) << s.mesaj;
+    const CliRun c = calistir(QStringList{"--root", root} + s.args);
+    EXPECT_EQ(c.code, 2) << s.mesaj;
     EXPECT_TRUE(c.err.contains(s.mesaj)) << c.err.toStdString();
   }
   EXPECT_FALSE(QDir(root).exists());
-  const Calisma c = calistir({"--count", "3"});
-  EXPECT_EQ(c.kod, 2);
+  const CliRun c = calistir({"--count", "3"});
+  EXPECT_EQ(c.code, 2);
   EXPECT_TRUE(c.err.contains("--root is required"));
 }

@@ -6,22 +6,13 @@
 #include "../printing/kayitlar.h"
 #include "../printing/ornek_katalog.h"
 #include "decode.h"
+#include "kartelon_cli.h"
 #include "scripted_prompter.h"
 
 namespace {
 
-struct Calisma {
-  int kod;
-  QString out;
-  QString err;
-};
-
-Calisma calistir(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(KARTELON_BINARY), QStringList{"print"} + args);
-  p.waitForFinished(120000);
-  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
+CliRun calistir(const QStringList& args) {
+  return runKartelon(QStringList{"print"} + args);
 }
 
 class PrintVerb : public ::testing::Test {
@@ -45,9 +36,9 @@ class PrintVerb : public ::testing::Test {
 };
 
 TEST_F(PrintVerb, ListRunFromAStartPositionOnePagePerSheet) {
-  const Calisma c =
+  const CliRun c =
       calistir({"--root", katalog.root, "--out", pdf, "--design", "Raf", "--start", "5"});
-  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
   EXPECT_EQ(c.out.trimmed(), "30 labels on 2 sheets");
   ASSERT_EQ(
       QProcess::execute("pdftoppm", {"-r", "150", "-gray", "-png", pdf, katalog.tmp.filePath("s")}),
@@ -61,8 +52,8 @@ TEST_F(PrintVerb, ListRunFromAStartPositionOnePagePerSheet) {
 }
 
 TEST_F(PrintVerb, SelectedRecordsOnlyAndTheLastDesignByDefault) {
-  const Calisma c = calistir({"--root", katalog.root, "--out", pdf, "--selected", "--frames"});
-  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  const CliRun c = calistir({"--root", katalog.root, "--out", pdf, "--selected", "--frames"});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
   // KRT0003 three times on the 3 x 2 "Kucuk" design: one sheet.
   EXPECT_EQ(c.out.trimmed(), "3 labels on 1 sheet");
   EXPECT_TRUE(QFile::exists(pdf));
@@ -85,13 +76,13 @@ TEST_F(PrintVerb, BadInputIsAClearErrorAndLeavesNoFile) {
       {{"--printer", "Yok Boyle Yazici"}, 1, "no printer named 'Yok Boyle Yazici'"},
   };
   for (const Case& c : cases) {
-    const Calisma r = calistir(QStringList{"--root", katalog.root} + c.args);
-    EXPECT_EQ(r.kod, c.kod) << c.args.join(' ').toStdString();
+    const CliRun r = calistir(QStringList{"--root", katalog.root} + c.args);
+    EXPECT_EQ(r.code, c.kod) << c.args.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains(c.mesaj)) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf)) << c.args.join(' ').toStdString();
   }
-  const Calisma kok = calistir({"--root", katalog.tmp.filePath("bos"), "--out", pdf});
-  EXPECT_EQ(kok.kod, 1);
+  const CliRun kok = calistir({"--root", katalog.tmp.filePath("bos"), "--out", pdf});
+  EXPECT_EQ(kok.code, 1);
   EXPECT_TRUE(kok.err.contains("holds no program folder")) << kok.err.toStdString();
 }
 
@@ -102,10 +93,56 @@ TEST(PrintVerbNothing, NothingToPrintIsAnError) {
   k.kayit_ekle("KRT0001", 0);
   k.kapat();
   const QString pdf = k.tmp.filePath("x.pdf");
-  const Calisma c = calistir({"--root", k.root, "--out", pdf});
-  EXPECT_EQ(c.kod, 1);
+  const CliRun c = calistir({"--root", k.root, "--out", pdf});
+  EXPECT_EQ(c.code, 1);
   EXPECT_TRUE(c.err.contains("nothing to print")) << c.err.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers that cannot be printed stop the run and are named; with --skip-invalid their labels are
+// printed without a barcode. Read back from the PDF, every other label carries its own number and
+// no label carries the kit's sample (1234567890128) in place of a refused one. The first record
+// has an empty number (and prints no label): it once stripped every barcode of the run.
+TEST(PrintVerbNumbers, RefusedAndEmptyNumbersLeaveOnlyTheirOwnLabelsWithoutABarcode) {
+  ScriptedPrompter prompter;
+  OrnekKatalog k;
+  k.dizayn_ekle("Raf", a4_3x8());
+  k.kayit_ekle("", 0);
+  k.kayit_ekle("", 1);                               // position 1
+  k.kayit_ekle("86912A450002", 1, false, "EAN 13");  // 2: a letter
+  k.kayit_ekle("KRT0003", 1);                        // 3
+  k.kayit_ekle("869123456789", 1, false, "EAN 13");  // 4
+  k.kayit_ekle("12345", 2, false, "EAN 13");         // 5 and 6: too short for EAN 13
+  k.kapat();
+  const QString pdf = k.tmp.filePath("etiket.pdf");
+
+  CliRun c = calistir({"--root", k.root, "--out", pdf});
+  EXPECT_EQ(c.code, 1);
+  EXPECT_TRUE(
+      c.err.contains("2 records have numbers that cannot be printed as a barcode (3 labels)"))
+      << c.err.toStdString();
+  EXPECT_TRUE(c.err.contains("86912A450002 (EAN 13): Invalid character: A")) << c.err.toStdString();
+  EXPECT_TRUE(c.err.contains("12345 (EAN 13)")) << c.err.toStdString();
+  EXPECT_TRUE(c.err.contains("--skip-invalid")) << c.err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  c = calistir({"--root", k.root, "--out", pdf, "--skip-invalid"});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  EXPECT_EQ(c.out.trimmed(),
+            "6 labels on 1 sheet, 3 of them without a barcode (numbers that cannot be printed)");
+  const std::vector<QImage> sayfalar = pdfPages(pdf, 300);
+  ASSERT_EQ(sayfalar.size(), 1u);
+  const char* beklenen[] = {"", "", "KRT0003", "8691234567890", "", ""};
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(decodeText(a4_3x8_etiketi(sayfalar[0], i, 300)), beklenen[i - 1]) << "position " << i;
+  QStringList okunan;
+  for (const DecodedSymbol& d : decodeAll(sayfalar[0])) okunan << d.text;
+  okunan.sort();
+  EXPECT_EQ(okunan, QStringList({"8691234567890", "KRT0003"}));
 }
 
 }  // namespace

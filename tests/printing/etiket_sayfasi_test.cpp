@@ -78,6 +78,59 @@ TEST(EtiketSayfasi, SerialSheetsCarryRecordsAndCopiesOver) {
   EXPECT_EQ(sayfalar, QStringList({"AA", "AABBBB", "B"}));
 }
 
+// An empty number or one its symbology refuses leaves only its own label without a barcode, and
+// no label ever shows the kit's sample in its place.
+TEST(EtiketSayfasi, EmptyAndRefusedNumbersDropOnlyTheirOwnBarcode) {
+  ScriptedPrompter p;
+  BellekKayitlari k({kayit("", 1), kayit("KRT-2", 1), kayit("86912A450002", 1, "EAN 13"),
+                     kayit("869123456789", 1, "EAN 13")});
+  BaskiDurumu d = liste(1, 24, 4);
+  const Sheet s = etiket_sayfasi_kur(girdi(a4_3x8()), k, d);
+  const auto barkodlar = ogeler<BarcodeItem>(s);
+  ASSERT_EQ(barkodlar.size(), 2u);
+  EXPECT_EQ(barkodlar[0].caption, "KRT-2");
+  EXPECT_EQ(barkodlar[1].caption, "869123456789");
+  // Labels 2 and 4 of 3 across, 60 x 30 mm with 5 mm gaps and margins; the barcode 2 mm right and
+  // 4 mm down: left 72 mm and 7 mm (272 and 26 px at 96 / 25.4), top 9 mm and 44 mm (34, 166).
+  EXPECT_EQ(barkodlar[0].rect.topLeft(), QPoint(272, 34));
+  EXPECT_EQ(barkodlar[1].rect.topLeft(), QPoint(26, 166));
+  EXPECT_EQ(s.etiketler, 4);
+  EXPECT_EQ(s.barkodsuz, 1);
+}
+
+// The sheet that starts on a record with an empty number and print count 0 still prints the
+// barcodes of the records after it (the template is sized from a record whose number prints).
+TEST(EtiketSayfasi, SheetStartingOnAnEmptyNumberKeepsTheOthersBarcodes) {
+  ScriptedPrompter p;
+  QVariantMap dz = a4_3x8();
+  dz["Syf_Etiket_Sayisi_Dikeyde"] = 2;  // 6 positions
+  BellekKayitlari k({kayit("A", 6), kayit("", 0), kayit("B", 2)});
+  BaskiDurumu d = liste(1, 0, 8);
+  d.ilk_baslangic = 1;
+  d.aktifsayi = 6;
+  QStringList sayfalar;
+  for (int j = 1; j <= seri_sayfa_sayisi(1, 8, 6); ++j) {
+    seri_sayfa_ayarla(d, j);
+    QString t;
+    for (const auto& b : ogeler<BarcodeItem>(etiket_sayfasi_kur(girdi(dz), k, d))) t += b.caption;
+    sayfalar << t;
+  }
+  EXPECT_EQ(sayfalar, QStringList({"AAAAAA", "BB"}));
+}
+
+// Turned barcodes take their length from the template: it comes from the first record whose
+// number prints, not from an empty one before it.
+TEST(EtiketSayfasi, TemplateIsSizedFromARecordThatPrints) {
+  ScriptedPrompter p;
+  QVariantMap dz = a4_3x8();
+  dz["BARKOD_ACI"] = "90";
+  BellekKayitlari bastan({kayit("KRT-0042", 1)});
+  BellekKayitlari bosla({kayit("", 1), kayit("86912A450002", 1, "EAN 13"), kayit("KRT-0042", 1)});
+  const QSize boyut = EtiketSablonu(girdi(dz), bastan).barkod_boyutu();
+  EXPECT_GT(boyut.height(), 0);
+  EXPECT_EQ(EtiketSablonu(girdi(dz), bosla).barkod_boyutu(), boyut);
+}
+
 TEST(EtiketSayfasi, CardRunFillsTheChosenPositionsWithOneRecord) {
   QVariantMap dz = a4_3x8();
   TekKayit k(haritadan(kayit("869", QVariant(), "Code 128")));
@@ -128,7 +181,8 @@ TEST(EtiketSayfasi, PageFromPaperNameSourceAndOrientation) {
   }
 }
 
-TEST(EtiketSayfasi, MeasuringBuildMeasuresA4PortraitAndPlacesNothing) {
+// The page preview scales by the measured page, so it measures the paper the sheet prints on.
+TEST(EtiketSayfasi, MeasuringBuildMeasuresThePrintedPaperAndPlacesNothing) {
   ScriptedPrompter p;
   QVariantMap dz = a4_3x8();
   dz["Kagit_Boyutu"] = "A3";
@@ -142,8 +196,8 @@ TEST(EtiketSayfasi, MeasuringBuildMeasuresA4PortraitAndPlacesNothing) {
   d.etiket_sayisi = 24;
   const Sheet s = etiket_sayfasi_kur(g, k, d);
   EXPECT_TRUE(s.items.empty());
-  EXPECT_EQ(s.page.kagitMm, QSizeF(210, 297));
-  EXPECT_EQ(s.page.yon, SayfaYonu::Dikey);
+  EXPECT_EQ(s.page.kagitMm, QSizeF(297, 420));
+  EXPECT_EQ(s.page.yon, SayfaYonu::Yatay);
   EXPECT_EQ(s.page.solKenarMm, 7);
   EXPECT_EQ(s.page.ustKenarMm, 5);
   EXPECT_TRUE(p.shown.empty());

@@ -1,6 +1,7 @@
 #pragma once
 // In-memory records and designs for sheet tests.
 
+#include <QImage>
 #include <QVariantMap>
 #include <vector>
 
@@ -16,6 +17,9 @@ class BellekKayitlari final : public KayitKaynagi {
   }
   QVariant alan(const QString& ad) const override {
     return eof() ? QVariant() : kayitlar[sira].value(ad);
+  }
+  QVariant ilerideki_alan(int n, const QString& ad) const override {
+    return sira + n < kayitlar.size() ? kayitlar[sira + n].value(ad) : QVariant();
   }
   std::vector<QVariantMap> kayitlar;
   size_t sira = 0;
@@ -43,6 +47,14 @@ inline QVariantMap a4_3x8() {
           {"BARKOD_UST_MESAFE", 4},
           {"BAR_F_NAME", "Arial"},
           {"BAR_F_SIZE", 8}};
+}
+
+// Label i (1-based, row by row) of an a4_3x8 sheet, cut from a page rasterised at `dpi`: 60 x 30 mm
+// labels, 5 mm margins and gaps, 3 across.
+inline QImage a4_3x8_etiketi(const QImage& sayfa, int i, int dpi) {
+  const int r = (i - 1) / 3, c = (i - 1) % 3;
+  const auto px = [dpi](double mm) { return int(mm * dpi / 25.4); };
+  return sayfa.copy(px(5 + 65 * c), px(5 + 35 * r), px(60), px(30));
 }
 
 inline QVariantMap kayit(const QString& numara, QVariant adet = QVariant(),

@@ -3,6 +3,10 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
 std::vector<DecodedSymbol> decodeAll(const QImage& image) {
   return decodeAll(image, DecodeOptions{});
 }
@@ -34,6 +38,22 @@ std::vector<DecodedSymbol> decodeAll(const QImage& image, const DecodeOptions& o
     out.push_back(d);
   }
   return out;
+}
+
+std::vector<QImage> pdfPages(const QString& pdf, int dpi) {
+  QTemporaryDir dir;
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+           QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("p"))});
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return {};
+  // pdftoppm numbers pages p-1.png, p-01.png, ... by the page count; sorted names keep the order.
+  const QStringList names =
+      QDir(dir.path()).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
+  std::vector<QImage> pages;
+  for (const QString& n : names) pages.push_back(QImage(dir.filePath(n)));
+  return pages;
 }
 
 QString decodeText(const QImage& image) {

@@ -27,3 +27,7 @@ std::vector<DecodedSymbol> decodeAll(const QImage& image);
 std::vector<DecodedSymbol> decodeAll(const QImage& image, const DecodeOptions& options);
 // The first symbol's text, or an empty string.
 QString decodeText(const QImage& image);
+
+// The pages of a PDF file rasterised at `dpi` by an independent renderer (poppler's pdftoppm), in
+// grey; empty when the file cannot be read.
+std::vector<QImage> pdfPages(const QString& pdf, int dpi);

@@ -4,9 +4,14 @@
 
 #include <QApplication>
 
+#include "store/sifre_ozeti.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Password hashes at libsodium's smallest limits keep the suite fast; the program never sets
+  // these.
+  ozet_sinirlarini_ayarla(en_ucuz_ozet_sinirlari());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

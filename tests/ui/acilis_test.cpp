@@ -15,7 +15,10 @@
 #include "store/dizinler.h"
 #include "store/errors.h"
 #include "store/schema.h"
+#include "store/sifre_kurallari.h"
+#include "store/sifre_ozeti.h"
 #include "store/surum.h"
+#include "store/table_file.h"
 #include "store/tablo_yukseltme.h"
 
 namespace {
@@ -410,4 +413,57 @@ TEST(Acilis, UpdaterIsHandedOverToTheHelpFolder) {
   h.close();
   ASSERT_TRUE(h.open(QIODevice::ReadOnly));
   EXPECT_EQ(h.readAll(), "new");
+}
+
+TEST(Acilis, PlainPasswordOfAnOlderVersionIsHashedBeforeTheLock) {
+  ScriptedPrompter sp;
+  Kurulum k;
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  FormActivate(*k.d, k.p(), QDateTime::currentDateTime());
+  const QString yol = k.d->g_ayar.FilePath();
+  k.d->tablolari_kapat();
+  {
+    // An older version kept the password, its repetition and the answer as typed.
+    auto dosya = TableFile::open(yol, "g_ayar");
+    dosya->exec(
+        "UPDATE g_ayar SET ACILISTA_SIFRELEMEAKTIF = 1, PWD = 'Gz7!qPw', PWDTEKRAR = 'Gz7!qPw', "
+        "PWDSORU = 'Renk?', PWDCEVAP = 'lacivert'");
+  }
+  bool kilitte_ozet = false;
+  AcilisPencereleri p = k.p();
+  p.menu_kilit = [&] { kilitte_ozet = ozet_mi(k.d->g_ayar.FieldByName("PWD").AsString()); };
+  sp.shown.clear();
+  ASSERT_EQ(FormShow(*k.d, p), AcilisSonucu::Tamamlandi);
+  EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
+  EXPECT_TRUE(kilitte_ozet) << "the lock runs on the converted settings";
+  EXPECT_TRUE(sifre_dogrula(*k.d, "Gz7!qPw"));
+  EXPECT_TRUE(cevap_dogrula(*k.d, "LACİVERT"));
+  EXPECT_EQ(k.d->g_ayar.FieldByName("PWDTEKRAR").AsString(), "");
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray baytlar = f.readAll();
+  EXPECT_FALSE(baytlar.contains("Gz7!qPw"));
+  EXPECT_FALSE(baytlar.contains("lacivert"));
+  EXPECT_TRUE(baytlar.contains("Renk?")) << "the question is not a secret";
+}
+
+TEST(Acilis, StartsInTheStoredLanguage) {
+  ScriptedPrompter sp;
+  Kurulum k;
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  FormActivate(*k.d, k.p(), QDateTime::currentDateTime());
+  QFile eng(QDir(dil_dizini()).filePath("ENG.xml"));
+  ASSERT_TRUE(eng.open(QIODevice::WriteOnly));
+  eng.write("<AA><A1057>What can you do?</A1057></AA>");
+  eng.close();
+  k.d->g_ayar.Edit();
+  k.d->g_ayar.FieldByName("MENU_LNG_INDEX").setAsInteger(2);
+  k.d->g_ayar.Post();
+  sp.shown.clear();
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  EXPECT_EQ(LANG_kodu, "ENG");
+  EXPECT_EQ(k.dil, "ENG");
+  EXPECT_EQ(mesaj(1057), "What can you do?");
+  EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
+  mesajlari_sifirla();
 }

@@ -56,7 +56,7 @@ TEST(BarMenu, MenuCaptionsAndWhatIsHidden) {
   EXPECT_FALSE(f.menuWEB->menuAction()->isVisible());
   EXPECT_EQ(gorunen(f.Hakkinda1).first(), "&Program Hakkında");
   EXPECT_EQ(f.size(), QSize(935, 474));
-  EXPECT_TRUE(f.oxButton_LNG_Sec->isHidden());
+  EXPECT_TRUE(f.panel_LNG->isHidden()) << "the language button's panel is never shown";
 }
 
 TEST(BarMenu, CaptionAndDate) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -16,9 +17,11 @@
 
 #include "../printing/kayitlar.h"
 #include "../printing/ornek_katalog.h"
+#include "decode.h"
 #include "i18n/mesajlar.h"
 #include "printing/baski_islemleri.h"
 #include "printing/birim.h"
+#include "printing/cikti.h"
 #include "scripted_prompter.h"
 #include "ui/printing/baski_baslat.h"
 #include "ui/printing/baski_cikisi.h"
@@ -33,7 +36,10 @@ struct Cikislar {
   BaskiCikisi eski = baski_cikisi();
   Cikislar() {
     baski_cikisi().onizle = [this](const Sheet& s, QWidget*) { onizlenen.push_back(s); };
-    baski_cikisi().yazdir = [this](const Sheet& s) { yazilan.push_back(s); };
+    baski_cikisi().yazdir = [this](const Sheet& s) {
+      yazilan.push_back(s);
+      return true;
+    };
   }
   ~Cikislar() { baski_cikisi() = eski; }
 };
@@ -250,6 +256,131 @@ TEST_F(Baski, ChoosingADesignMakesItCurrentAndResetsTheBoxes) {
   EXPECT_EQ(katalog.data->bar_dzyn.FieldByName("DIZAYN_ADI").AsString(), "Raf");
   EXPECT_EQ(f.Edit_bitis()->text(), "24");
   EXPECT_EQ(baski_durumu.aktifsayi, 24);
+}
+
+}  // namespace
+
+namespace {
+
+// Fails and closes any modal dialog that opens while it lives: for runs that must not get as far
+// as a dialog.
+struct DialogYok {
+  QTimer zamanlayici;
+  DialogYok() {
+    zamanlayici.setInterval(0);
+    QObject::connect(&zamanlayici, &QTimer::timeout, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "a dialog opened: " << w->metaObject()->className();
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+      }
+    });
+    zamanlayici.start();
+  }
+};
+
+TEST_F(Baski, ListRunNamesNumbersThatCannotBePrintedAndTheUserMayStop) {
+  katalog.kayit_ekle("86912A450002", 2, false, "EAN 13");
+  katalog.kayit_ekle("KRT-1", 1);
+  katalog.kayit_ekle("12345", 1, false, "EAN 13");
+  katalog.kayit_ekle("KRT-0", 0, false, "EAN 13");  // not printed: not named
+  {
+    DialogYok yok;
+    prompter.answers = {PromptButton::No};
+    EXPECT_FALSE(liste_baskisi(*katalog.data, nullptr));
+  }
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  const PromptRecord soru = prompter.last();
+  EXPECT_EQ(soru.kind, PromptRecord::Kind::Question);
+  EXPECT_EQ(soru.caption, "UYARI");
+  EXPECT_EQ(soru.icon, PromptIcon::Warning);
+  EXPECT_EQ(soru.buttons, PromptButton::Yes | PromptButton::No);
+  EXPECT_TRUE(soru.text.contains("uymayan 2 kayıt var")) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.contains("3 etiketi barkodsuz")) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.contains("86912A450002  (EAN 13)\r12345  (EAN 13)\r"))
+      << soru.text.toStdString();
+  EXPECT_FALSE(soru.text.contains("KRT-0"));
+  EXPECT_TRUE(cikis.onizlenen.empty());
+  EXPECT_FALSE(baski_durumu.liste_modu);
+
+  // Going on: the other labels print; those two records' labels go without a barcode.
+  prompter.answers = {PromptButton::Yes};
+  modalda<Tkactan_kaca_F>([](Tkactan_kaca_F& f) { f.Button_tamam()->click(); });
+  EXPECT_TRUE(liste_baskisi(*katalog.data, nullptr));
+  ASSERT_EQ(cikis.onizlenen.size(), 1u);
+  EXPECT_EQ(barkodlar(cikis.onizlenen[0]), QStringList{"KRT-1"});
+  EXPECT_EQ(cikis.onizlenen[0].etiketler, 4);
+  EXPECT_EQ(cikis.onizlenen[0].barkodsuz, 3);
+}
+
+TEST_F(Baski, CardRunWithANumberThatCannotBePrintedAsksFirst) {
+  katalog.kayit_ekle("86912A450002", 1, false, "EAN 13");
+  DialogYok yok;
+  prompter.answers = {PromptButton::No};
+  kart_baskisi(*katalog.data, nullptr);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_TRUE(prompter.last().text.contains("uymayan 1 kayıt var. Bu kayıtların 1 etiketi"))
+      << prompter.last().text.toStdString();
+  EXPECT_TRUE(cikis.onizlenen.empty());
+}
+
+// The serial run builds each sheet from the record current when it starts; a sheet starting on a
+// record with an empty number and print count 0 once lost every barcode. Read back from the PDF
+// the sheets would print.
+TEST_F(Baski, SheetStartingOnAnEmptyNumberPrintsTheOtherBarcodes) {
+  katalog.kayit_ekle("KRT-A", 24);
+  katalog.kayit_ekle("", 0);
+  katalog.kayit_ekle("KRT-B", 2);
+  liste_calismasini_hazirla(*katalog.data);
+  baski_durumu.basetiket = 1;
+  baski_durumu.bitetiket = 26;
+  {
+    Tseri_baski_F s(*katalog.data, false);
+    s.hemenClick();
+  }
+  ASSERT_EQ(cikis.yazilan.size(), 2u);
+  const QString pdf = ayarlar.filePath("seri.pdf");
+  {
+    PdfHedefi hedef(pdf);
+    for (const Sheet& s : cikis.yazilan) ASSERT_TRUE(hedef.sayfa(s));
+    ASSERT_TRUE(hedef.bitir());
+  }
+  const std::vector<QImage> sayfalar = pdfPages(pdf, 200);
+  ASSERT_EQ(sayfalar.size(), 2u);
+  const auto okunan = [&](int sayfa, int i) {
+    return decodeText(a4_3x8_etiketi(sayfalar[sayfa], i, 200));
+  };
+  for (int i : {1, 12, 24}) EXPECT_EQ(okunan(0, i), "KRT-A") << i;
+  EXPECT_EQ(okunan(1, 1), "KRT-B");
+  EXPECT_EQ(okunan(1, 2), "KRT-B");
+  EXPECT_EQ(okunan(1, 3), "");
+}
+
+// Printing without preview when the system has no default printer: the error handler's row shows
+// its advice (message 1043) after the standard error box, and a serial run stops there.
+TEST_F(Baski, NoDefaultPrinterGetsTheErrorHandlersAdvice) {
+  Sheet s;
+  s.items.push_back(FrameItem{QRect(10, 10, 100, 50)});
+  EXPECT_FALSE(sayfayi_yaziciya_gonder(s, QPrinterInfo()));
+  ASSERT_EQ(prompter.shown.size(), 2u);
+  EXPECT_EQ(prompter.shown[0].caption, "ZENTORIKA KARTELON");
+  EXPECT_EQ(prompter.shown[0].icon, PromptIcon::Error);
+  EXPECT_EQ(prompter.shown[0].text, "There is no default printer currently selected");
+  EXPECT_EQ(prompter.shown[1].caption, "VARSAYILAN YAZICI SEÇİLMEMİŞ");
+  EXPECT_EQ(prompter.shown[1].icon, PromptIcon::Warning);
+  EXPECT_EQ(prompter.shown[1].text, mesaj(1043));
+
+  for (int i = 1; i <= 3; ++i) katalog.kayit_ekle(QStringLiteral("Y%1").arg(i), 24);
+  liste_calismasini_hazirla(*katalog.data);
+  baski_durumu.basetiket = 1;
+  baski_durumu.bitetiket = 72;
+  int denenen = 0;
+  baski_cikisi().yazdir = [&](const Sheet&) {
+    ++denenen;
+    return false;
+  };
+  Tseri_baski_F seri(*katalog.data, false);
+  seri.hemenClick();
+  EXPECT_EQ(denenen, 1);
 }
 
 }  // namespace

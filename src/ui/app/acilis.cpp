@@ -6,13 +6,14 @@
 #include <QThread>
 
 #include "hata_yakala.h"
-#include "i18n/dil.h"
 #include "i18n/mesajlar.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
+#include "store/dil_secimi.h"
 #include "store/dizinler.h"
 #include "store/errors.h"
 #include "store/prompter.h"
+#include "store/sifre_kurallari.h"
 #include "store/surum.h"
 #include "store/tablo_yukseltme.h"
 
@@ -48,6 +49,18 @@ bool sablonu_denetle() {
     QFile::copy(kaynak, hedef);
   }
   return true;
+}
+
+// Passwords and answers that older versions stored in plain text become hashes before anything
+// reads them. A failure is reported and the start-up goes on, so the session lock still applies.
+void sifreleri_donustur(TData& d) {
+  try {
+    duz_sirlari_donustur(d);
+  } catch (const std::exception& e) {
+    prompter().error(QStringLiteral("Hata"),
+                     QStringLiteral("Şifre ayarları güvenli biçime dönüştürülemedi: %1")
+                         .arg(QString::fromStdString(e.what())));
+  }
 }
 
 void paylasilanlari_ac(Dataset& ds) {
@@ -174,12 +187,9 @@ AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
       return FormShow(d, p);  // other data: every step again, from the companies on
   }
 
-  // The language file itself is loaded later; the code decides which one.
-  const bool ayar_acik = d.g_ayar.Active() && !d.g_ayar.IsEmpty();
-  const int dil_no =
-      ayar_acik ? int(d.g_ayar.FieldByName(QStringLiteral("MENU_LNG_INDEX")).AsInteger()) : 0;
-  LANG_kodu = dil_kodu_numaradan(dil_no);
-  if (p.dil_dugmesi) p.dil_dugmesi(LANG_kodu);
+  sifreleri_donustur(d);
+  const QString dil = baslangic_dili(d);
+  if (p.dil_dugmesi) p.dil_dugmesi(dil);
   cagir(p.menu_kilit);
   if (p.isyeri_adi && d.aktif.Active())
     p.isyeri_adi(d.aktif.FieldByName(QStringLiteral("ADI")).AsString());

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -44,16 +43,6 @@ QPushButton* resim_dugmesi(QWidget* sahip, DugmeResmi tur, const QString& yazi, 
   d->setAccessibleName(yazi);  // the caption is part of the picture
   d->setToolTip(yazi);
   return d;
-}
-
-// A small flag-like picture with the language code, for the hidden language button.
-QPixmap dil_resmi(const QString& kod) {
-  QPixmap pm(32, 20);
-  pm.fill(QColor(230, 230, 230));
-  QPainter p(&pm);
-  p.drawRect(0, 0, 31, 19);
-  p.drawText(pm.rect(), Qt::AlignCenter, kod);
-  return pm;
 }
 
 }  // namespace
@@ -212,9 +201,16 @@ void Tbar_menu_F::bilesenleri_kur() {
   });
   connect(oxButton8, &QPushButton::clicked, this, &QWidget::close);
 
-  oxButton_LNG_Sec = new QPushButton(orta);
+  panel_LNG = new QWidget(orta);
+  panel_LNG->setObjectName(QStringLiteral("panel_LNG"));
+  panel_LNG->setGeometry(870, 6, 52, 28);
+  panel_LNG->hide();
+  oxButton_LNG_Sec = new QPushButton(panel_LNG);
   oxButton_LNG_Sec->setObjectName(QStringLiteral("oxButton_LNG_Sec"));
-  oxButton_LNG_Sec->hide();
+  oxButton_LNG_Sec->setGeometry(0, 0, 52, 28);
+  oxButton_LNG_Sec->setIconSize(QSize(40, 22));
+  dil_dugmesini_ayarla(QStringLiteral("TUR"));
+  connect(oxButton_LNG_Sec, &QPushButton::clicked, this, &Tbar_menu_F::oxButton_LNG_SecClick);
 
   Label1 = new QLabel(orta);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -272,12 +268,16 @@ void Tbar_menu_F::menu_kilit(bool sifre_aktif) {
   isyeri_adi_etiketi->setEnabled(!kilitli);
 }
 
+bool Tbar_menu_F::oturum_acik() const {
+  return OturumAc1->text() == oturumu_kapat;
+}
+
 void Tbar_menu_F::menu_kilit() {
   menu_kilit(acilista_sifre_aktif && acilista_sifre_aktif());
 }
 
 void Tbar_menu_F::dil_dugmesini_ayarla(const QString& dil_kodu) {
-  oxButton_LNG_Sec->setIcon(QIcon(dil_resmi(dil_kodu)));
+  oxButton_LNG_Sec->setIcon(QIcon(dil_bayragi(dil_kodu, QSize(40, 22))));
   oxButton_LNG_Sec->setToolTip(dil_kodu);
 }
 
@@ -335,6 +335,9 @@ void Tbar_menu_F::KullaniciKontrol1Click() {
 }
 void Tbar_menu_F::ProgramHakkinda1Click() {
   pencere_ac(Pencere::program_hakkinda, this);
+}
+void Tbar_menu_F::oxButton_LNG_SecClick() {
+  pencere_ac(Pencere::lang_sec, this);
 }
 
 void Tbar_menu_F::Dizayn1Popup() {

@@ -64,13 +64,16 @@ class Tbar_menu_F final : public QMainWindow {
   QPushButton* oxButton4;
   QPushButton* oxButton5;
   QPushButton* oxButton8;
-  QPushButton* oxButton_LNG_Sec;  // hidden
+  QWidget* panel_LNG;             // created hidden; nothing shows it
+  QPushButton* oxButton_LNG_Sec;  // the current language's flag; opens the language choice
   QLabel* Label1;
   QLabel* isyeri_adi_etiketi;  // the working company
 
   // The session lock of the menu; `sifre_aktif` is "ACILISTA_SIFRELEMEAKTIF".
   void menu_kilit(bool sifre_aktif);
   void menu_kilit();  // reads "ACILISTA_SIFRELEMEAKTIF" through acilista_sifre_aktif
+  // Whether `OturumAc1` reads "&Oturumu Kapat" (the session is open, or the lock has not run).
+  bool oturum_acik() const;
   std::function<bool()> acilista_sifre_aktif;
   // The flag picture of the language button (hidden) for a language code.
   void dil_dugmesini_ayarla(const QString& dil_kodu);
@@ -89,6 +92,7 @@ class Tbar_menu_F final : public QMainWindow {
   void OturumAc1Click();
   void KullaniciKontrol1Click();
   void ProgramHakkinda1Click();
+  void oxButton_LNG_SecClick();
   void Dizayn1Popup();  // before the "Barkod" menu shows its items
 
   // The start-up sequence and the activation check; the program entry supplies them, so a test

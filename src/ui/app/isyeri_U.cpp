@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "bar_menu_U.h"
 #include "enter_ilerler.h"
 #include "i18n/mesajlar.h"
+#include "kisayollu_dugme.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -159,13 +159,7 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   // Navigator over isyeri.
   auto* gezgin = new QHBoxLayout;
   auto dugme = [&](const QString& yazi, const QString& ipucu, const QKeySequence& kisayol) {
-    auto* d = new QPushButton(yazi, this);
-    d->setToolTip(ipucu);
-    d->setAutoDefault(false);
-    if (!kisayol.isEmpty()) {
-      auto* k = new QShortcut(kisayol, this);
-      connect(k, &QShortcut::activated, d, &QPushButton::click);
-    }
+    QPushButton* d = kisayollu_dugme(this, yazi, ipucu, kisayol);
     gezgin->addWidget(d);
     return d;
   };

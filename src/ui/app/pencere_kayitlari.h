@@ -11,12 +11,14 @@ enum class Pencere {
   bar_kart,          // label card
   rbc_lst,           // barcode list
   bar_arama,         // barcode search
+  dzyn_ara,          // design search (moves bar_dzyn2; sets dizayn_secildi)
   y_ayar,            // backup settings
   oto_ydk,           // automatic backup
   geri_yukle,        // restore from a backup (sets veriler_geri_yuklendi when it restored)
   s_ayar,            // password settings (behind the password prompt when it is active)
   sifre,             // password prompt (user control)
   oturum,            // close or open the session
+  lang_sec,          // language choice
   yazici_ayar,       // printer settings
   program_hakkinda,  // about box
 };
@@ -28,3 +30,14 @@ void pencere_kaydet(Pencere p, PencereAcici acici);
 bool pencere_var(Pencere p);
 // Opens the registered window; returns false when none is registered.
 bool pencere_ac(Pencere p, QWidget* sahip);
+
+// The dialogs of one label object, told which object by its slot number (their tag).
+enum class NesnePenceresi {
+  bar_dzyn_detay,  // text settings: slots 1-10 and 21
+  rsm_dzyn_detay,  // picture, shape and symbol settings: slots 31-40
+  bar_sys,         // extra settings of the label (date and time): slot 21
+};
+using NesnePenceresiAcici = std::function<void(QWidget* sahip, int slot)>;
+void nesne_penceresi_kaydet(NesnePenceresi p, NesnePenceresiAcici acici);
+// Opens the registered dialog for `slot`; returns false when none is registered.
+bool nesne_penceresi_ac(NesnePenceresi p, QWidget* sahip, int slot);

@@ -12,7 +12,9 @@
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/surum.h"
+#include "ui/access/erisim.h"
 #include "ui/backup/yedekleme_pencereleri.h"
+#include "ui/card/bar_kart_U.h"
 #include "uygulama.h"
 
 namespace {
@@ -28,6 +30,8 @@ void hakkinda_kutusu(QWidget* sahip) {
 void pencereleri_kaydet() {
   if (!pencere_var(Pencere::program_hakkinda))
     pencere_kaydet(Pencere::program_hakkinda, hakkinda_kutusu);
+  pencere_kaydet(Pencere::bar_kart, &Tbar_kart_F::ac);
+  erisim_pencerelerini_kaydet();
   yedekleme_pencerelerini_kaydet();
 }
 

@@ -3,7 +3,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -101,7 +103,102 @@ void amblem_ciz(QPainter& p, DugmeResmi tur, const QRectF& r) {
   }
 }
 
+// A flag of stripes: colours with their share of the width (vertical) or height.
+struct Bayrak {
+  const char* kod;
+  bool dikey;
+  std::initializer_list<std::pair<QRgb, int>> seritler;
+};
+const Bayrak bayraklar[] = {
+    {"TUR", false, {{0xE30A17, 1}}},
+    {"ENG", false, {{0x012169, 1}}},
+    {"ESP", false, {{0xAA151B, 1}, {0xF1BF00, 2}, {0xAA151B, 1}}},
+    {"DEU", false, {{0x000000, 1}, {0xDD0000, 1}, {0xFFCE00, 1}}},
+    {"FRA", true, {{0x0055A4, 1}, {0xFFFFFF, 1}, {0xEF4135, 1}}},
+    {"ITA", true, {{0x009246, 1}, {0xFFFFFF, 1}, {0xCE2B37, 1}}},
+    {"ARB", false, {{0x006C35, 1}}},
+    {"PC", false, {{0x5A6E82, 1}}},
+};
+
+void seritleri_ciz(QPainter& p, const Bayrak& b, const QRectF& r) {
+  int toplam = 0;
+  for (const auto& s : b.seritler) toplam += s.second;
+  double yer = 0;
+  for (const auto& [renk, pay] : b.seritler) {
+    const double boy = (b.dikey ? r.width() : r.height()) * pay / toplam;
+    p.fillRect(b.dikey ? QRectF(r.left() + yer, r.top(), boy, r.height())
+                       : QRectF(r.left(), r.top() + yer, r.width(), boy),
+               QColor(renk));
+    yer += boy;
+  }
+}
+
+// The crescent and star on the Turkish flag.
+void ay_yildiz_ciz(QPainter& p, const QRectF& r) {
+  const double h = r.height();
+  const QPointF merkez(r.left() + r.width() * 0.38, r.center().y());
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(merkez, h * 0.25, h * 0.25);
+  p.setBrush(QColor(0xE30A17));
+  p.drawEllipse(merkez + QPointF(h * 0.0625, 0), h * 0.2, h * 0.2);
+  QPolygonF yildiz;
+  const QPointF y(merkez.x() + h * 0.33, merkez.y());
+  for (int i = 0; i < 10; ++i) {
+    const double a = M_PI / 5 * i;
+    const double yaricap = (i % 2 ? 0.05 : 0.125) * h;
+    yildiz << y + QPointF(yaricap * std::cos(a), yaricap * std::sin(a));
+  }
+  p.setBrush(Qt::white);
+  p.drawPolygon(yildiz);
+}
+
+// The crosses of the Union Flag, simplified.
+void capraz_haclar_ciz(QPainter& p, const QRectF& r) {
+  const double h = r.height();
+  p.setPen(QPen(Qt::white, h * 0.2));
+  p.drawLine(r.topLeft(), r.bottomRight());
+  p.drawLine(r.bottomLeft(), r.topRight());
+  p.setPen(QPen(QColor(0xC8102E), h * 0.07));
+  p.drawLine(r.topLeft(), r.bottomRight());
+  p.drawLine(r.bottomLeft(), r.topRight());
+  p.fillRect(QRectF(r.left(), r.center().y() - h * 0.17, r.width(), h * 0.34), Qt::white);
+  p.fillRect(QRectF(r.center().x() - h * 0.17, r.top(), h * 0.34, h), Qt::white);
+  p.fillRect(QRectF(r.left(), r.center().y() - h * 0.1, r.width(), h * 0.2), QColor(0xC8102E));
+  p.fillRect(QRectF(r.center().x() - h * 0.1, r.top(), h * 0.2, h), QColor(0xC8102E));
+}
+
 }  // namespace
+
+QPixmap dil_bayragi(const QString& kod, const QSize& boyut) {
+  QPixmap pm(boyut);
+  pm.fill(QColor(230, 230, 230));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QString ad = kod == QLatin1String("SPA") ? QStringLiteral("ESP") : kod;
+  const QRectF alan(0, 0, boyut.width(), boyut.height());
+  for (const Bayrak& b : bayraklar) {
+    if (ad != QLatin1String(b.kod)) continue;
+    seritleri_ciz(p, b, alan);
+    if (ad == QLatin1String("TUR")) ay_yildiz_ciz(p, alan);
+    if (ad == QLatin1String("ENG")) capraz_haclar_ciz(p, alan);
+  }
+  // Languages without a flag of their own carry their code.
+  const bool bilinen = std::any_of(std::begin(bayraklar), std::end(bayraklar),
+                                   [&](const Bayrak& b) { return ad == QLatin1String(b.kod); });
+  if (!bilinen || ad == QLatin1String("ARB") || ad == QLatin1String("PC")) {
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, boyut.height() / 3));
+    p.setFont(f);
+    p.setPen(bilinen ? Qt::white : Qt::darkGray);
+    p.drawText(alan, Qt::AlignCenter, ad);
+  }
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(alan.adjusted(0.5, 0.5, -0.5, -0.5));
+  return pm;
+}
 
 QPixmap dugme_resmi(DugmeResmi tur, const QString& yazi, const QSize& boyut) {
   QPixmap pm(boyut);

@@ -204,10 +204,7 @@ bool Tgeri_yukle_F::calistir(const QString& yedek, const QString& isyeri) {
   GeriYuklemeIstegi istek{yedek, veri_dizini(), yedek_klasoru(), isyeri, {}};
   istek.adim = [this](GeriYuklemeAdimi adim, int sira, int toplam) {
     ilerleme->setRange(0, 3 * std::max(1, toplam));
-    const int evre = adim == GeriYuklemeAdimi::Denetleniyor   ? 0
-                     : adim == GeriYuklemeAdimi::Kopyalaniyor ? 1
-                                                              : 2;
-    ilerleme->setValue(std::min(ilerleme->maximum(), evre * toplam + sira));
+    ilerleme->setValue(geri_yukleme_ilerlemesi(adim, sira, toplam));
     ilerleme->repaint();
   };
   GeriYuklemeRaporu r;

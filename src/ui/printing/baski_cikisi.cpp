@@ -7,7 +7,7 @@
 
 #include "printing/cikti.h"
 #include "printing/sheet_painter.h"
-#include "store/prompter.h"
+#include "ui/app/hata_yakala.h"
 
 BaskiCikisi& baski_cikisi() {
   static BaskiCikisi c{sayfayi_onizle, sayfayi_yazdir};
@@ -28,9 +28,14 @@ void sayfayi_onizle(const Sheet& s, QWidget* sahip) {
   pencere.exec();
 }
 
-void sayfayi_yazdir(const Sheet& s) {
-  QPrinter yazici(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+bool sayfayi_yazdir(const Sheet& s) {
+  return sayfayi_yaziciya_gonder(s, QPrinterInfo::defaultPrinter());
+}
+
+bool sayfayi_yaziciya_gonder(const Sheet& s, const QPrinterInfo& bilgi) {
+  QPrinter yazici(bilgi, QPrinter::HighResolution);
   YaziciHedefi hedef(yazici);
-  if (!hedef.sayfa(s) || !hedef.bitir())
-    prompter().message(QStringLiteral("HATA"), hedef.hata(), PromptIcon::Error);
+  if (hedef.sayfa(s) && hedef.bitir()) return true;
+  ApplicationEvents1Exception(hedef.hata(), QStringLiteral("EPrinter"));
+  return false;
 }

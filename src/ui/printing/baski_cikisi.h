@@ -6,13 +6,15 @@
 
 #include "printing/sheet.h"
 
+class QPrinterInfo;
 class QWidget;
 
 struct BaskiCikisi {
   // Shows the sheet modally in the preview window ("Print Preview"); returns when it closes.
   std::function<void(const Sheet&, QWidget* sahip)> onizle;
-  // Sends the sheet to the default printer without preview.
-  std::function<void(const Sheet&)> yazdir;
+  // Sends the sheet to the default printer without preview. False when it could not be printed
+  // (the error has been shown).
+  std::function<bool(const Sheet&)> yazdir;
 };
 
 // The outputs in use (the real preview and printer unless replaced).
@@ -20,4 +22,7 @@ BaskiCikisi& baski_cikisi();
 
 // The real ones.
 void sayfayi_onizle(const Sheet& s, QWidget* sahip);
-void sayfayi_yazdir(const Sheet& s);
+bool sayfayi_yazdir(const Sheet& s);
+// Prints on `yazici`; a failure, such as having no default printer, goes to the application's
+// error handler, which shows it with its advice.
+bool sayfayi_yaziciya_gonder(const Sheet& s, const QPrinterInfo& yazici);

@@ -11,6 +11,7 @@
 #include "printing/baski_islemleri.h"
 #include "store/datam.h"
 #include "store/errors.h"
+#include "ui/app/hata_yakala.h"
 
 Tseri_baski_F::Tseri_baski_F(TData& data, bool cerceve, QWidget* parent,
                              std::unique_ptr<Zamanlayici> zamanlayici)
@@ -59,7 +60,9 @@ Tseri_baski_F::Tseri_baski_F(TData& data, bool cerceve, QWidget* parent,
 
   zamanli_ = std::make_unique<ZamanliBaski>(
       *zamanlayici_, baski_durumu,
-      ZamanliBaski::Olaylar{[this](int j) { sayfa(j, false); },
+      ZamanliBaski::Olaylar{[this](int j) {
+                              if (!sayfa(j, false)) zamanli_->iptal();
+                            },
                             [this](ZamanliBaski::Sonuc) { accept(); }});
 
   connect(onizleme_, &QPushButton::clicked, this, &Tseri_baski_F::onizlemeliClick);
@@ -79,19 +82,19 @@ void Tseri_baski_F::basa_don() {
   baski_durumu.kopya_sayaci = 0;
 }
 
-void Tseri_baski_F::sayfa(int j, bool onizleme) {
+bool Tseri_baski_F::sayfa(int j, bool onizleme) {
   seri_sayfa_ayarla(baski_durumu, j);
+  if (!onizleme) {
+    // Errors of printing go to the error handler; the run stops at the first sheet that failed.
+    return hatalari_yakala([&] { return baski_cikisi().yazdir(gecerli_sayfa(data_, cerceve_)); });
+  }
   try {
-    const Sheet s = gecerli_sayfa(data_, cerceve_);
-    if (onizleme)
-      baski_cikisi().onizle(s, this);
-    else
-      baski_cikisi().yazdir(s);
+    baski_cikisi().onizle(gecerli_sayfa(data_, cerceve_), this);
   } catch (const Abort&) {
   } catch (const std::exception& e) {
-    if (!onizleme) throw;
     onizleme_hatasi(QString::fromLocal8Bit(e.what()));
   }
+  return true;
 }
 
 void Tseri_baski_F::onizlemeliClick() {
@@ -102,7 +105,8 @@ void Tseri_baski_F::onizlemeliClick() {
 
 void Tseri_baski_F::hemenClick() {
   basa_don();
-  for (int j = 1; j <= baski_durumu.toplamsayfa; ++j) sayfa(j, false);
+  for (int j = 1; j <= baski_durumu.toplamsayfa && sayfa(j, false); ++j) {
+  }
   accept();
 }
 

@@ -34,8 +34,9 @@ class Tseri_baski_F : public QDialog {
  private:
   // Every run of the dialog starts from the first listed record.
   void basa_don();
-  // Builds sheet j (its bounds are set); errors of a previewed sheet are explained or dropped.
-  void sayfa(int j, bool onizleme);
+  // Builds sheet j (its bounds are set) and previews or prints it. Errors of a previewed sheet are
+  // explained or dropped and the run goes on; a sheet that cannot be printed ends the run (false).
+  bool sayfa(int j, bool onizleme);
 
   TData& data_;
   bool cerceve_;

@@ -1,0 +1,201 @@
+#include "excelden_al.h"
+
+#include <QFileInfo>
+#include <map>
+#include <memory>
+
+#include "barcode/cp1254.h"
+#include "barcode/errors.h"
+#include "barcode/renderer.h"
+#include "excel_hatasi.h"
+#include "i18n/mesajlar.h"
+#include "store/barkod_kurallari.h"
+#include "store/datam.h"
+#include "store/toplu_barkod_ekleme.h"
+#include "sutun.h"
+#include "workbook/reader.h"
+
+namespace {
+
+using K = TopluBarkodEkleyici;
+
+// A mapping from the panel: which field, from which column.
+struct Eslesme {
+  QString ne;  // the input's name in messages
+  QString harfler;
+  int sutun = 0;
+};
+
+// The symbologies of the kit, one renderer per format name, made when first asked.
+class NumaraDenetcisi {
+ public:
+  int reddi(const QString& numara, const QString& format) {
+    const QString veri = ean_veri_kismi(numara, format);
+    TFTBarcodeRenderer* r = renderer(format);
+    bool alindi = false;
+    if (r) {
+      bool yazilir = false;  // letters outside the code page cannot be encoded
+      QByteArray metin = barcode::toCp1254(veri, &yazilir);
+      try {
+        if (yazilir) r->ValidateCaption(metin);
+        alindi = yazilir;
+      } catch (const EFTBarcodeError&) {
+      }
+    }
+    // As on the card: a number the preview shows as it is passes; others go to the check table.
+    if (alindi && veri == numara) return 0;
+    return numara_uyarisi(numara, format);
+  }
+
+ private:
+  TFTBarcodeRenderer* renderer(const QString& format) {
+    auto it = renderers_.find(format);
+    if (it == renderers_.end()) {
+      auto r = std::make_unique<TFTBarcodeRenderer>();
+      try {
+        r->SetSymbologyName(format);
+      } catch (const EFTBarcodeError&) {
+        r.reset();
+      }
+      it = renderers_.emplace(format, std::move(r)).first;
+    }
+    return it->second.get();
+  }
+  std::map<QString, std::unique_ptr<TFTBarcodeRenderer>> renderers_;
+};
+
+QString bicim_adi(const QString& metin) {
+  for (const QString& f : barkod_formatlari)
+    if (f.compare(metin.trimmed(), Qt::CaseInsensitive) == 0) return f;
+  return {};
+}
+
+}  // namespace
+
+int numara_reddi(const QString& numara, const QString& format) {
+  return NumaraDenetcisi().reddi(numara, format);
+}
+
+ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
+                             const std::function<void(int, int)>& ilerleme) {
+  if (a.ilk_satir < 1)
+    throw ExcelHatasi(QStringLiteral("the first row of the records is not given"));
+  if (a.son_satir && *a.son_satir < 1)
+    throw ExcelHatasi(QStringLiteral("the last row must be a row number from 1 on"));
+  QString format;
+  if (!a.format.trimmed().isEmpty()) {
+    format = bicim_adi(a.format);
+    if (format.isEmpty())
+      throw ExcelHatasi(QStringLiteral("'%1' is not a barcode format; the formats are: %2")
+                            .arg(a.format, barkod_formatlari.join(QLatin1String(", "))));
+  }
+
+  // Which field from which column, by the order of the record's fields.
+  std::vector<std::pair<int, Eslesme>> eslesmeler;
+  auto esle = [&](int alan, const QString& ne, const QString& harfler) {
+    if (harfler.trimmed().isEmpty()) return;
+    const int sutun = sutun_numarasi(harfler.trimmed());
+    if (sutun == 0)
+      throw ExcelHatasi(QStringLiteral("%1: '%2' is not a column letter (A ... CG, in capitals)")
+                            .arg(ne, harfler));
+    eslesmeler.push_back({alan, {ne, harfler.trimmed(), sutun}});
+  };
+  esle(K::Numarasi, QStringLiteral("barcode number column"), a.numara_sutunu);
+  esle(K::Formati, QStringLiteral("format column"), a.format_sutunu);
+  for (int n = 0; n < 10; ++n)
+    esle(K::Yazi1 + n, QStringLiteral("text %1 column").arg(n + 1), a.yazi_sutunlari[n]);
+  esle(K::BaskiAdedi, QStringLiteral("print count column"), a.adet_sutunu);
+  if (eslesmeler.empty())
+    throw ExcelHatasi(
+        QStringLiteral("no column is given: say at least which column holds the "
+                       "barcode numbers or a text"));
+
+  workbook::Sheet s;
+  try {
+    s = workbook::readSheet(dosya, a.sayfa - 1);
+  } catch (const workbook::Error& e) {
+    throw ExcelHatasi(e.message());
+  }
+  const workbook::Table& t = s.table;
+  const QString sayfa = s.sheetNames.value(a.sayfa - 1);
+  if (t.isEmpty())
+    throw ExcelHatasi(QStringLiteral("%1: the sheet '%2' is empty").arg(dosya, sayfa));
+  for (const auto& [alan, e] : eslesmeler)
+    if (e.sutun > t.columnCount())
+      throw ExcelHatasi(
+          QStringLiteral("%1: the %2 is %3, but the sheet '%4' ends at column %5")
+              .arg(dosya, e.ne, e.harfler, sayfa,
+                   sutun_harfleri().value(t.columnCount() - 1, QString::number(t.columnCount()))));
+
+  ExcelGirisSonucu sonuc;
+  sonuc.ilk_satir = a.ilk_satir;
+  sonuc.son_satir = std::min(a.son_satir.value_or(t.rowCount()), t.rowCount());
+  if (a.ilk_satir > t.rowCount() && (!a.son_satir || *a.son_satir >= a.ilk_satir))
+    throw ExcelHatasi(QStringLiteral("%1: the sheet '%2' ends at row %3, before the first row %4")
+                          .arg(dosya, sayfa)
+                          .arg(t.rowCount())
+                          .arg(a.ilk_satir));
+
+  // Every row checked first: the records to add, and the rows left out with the reason.
+  QString varsayilan_format = QStringLiteral("Code 128");
+  for (const AlanDegeri& d : data.yeni_barkod_alanlari())
+    if (d.alan == QLatin1String("Formati")) varsayilan_format = d.deger.toString();
+  NumaraDenetcisi denetci;
+  std::vector<std::vector<QVariant>> kayitlar;
+  for (int satir = a.ilk_satir; satir <= sonuc.son_satir; ++satir) {
+    std::vector<QVariant> kayit(K::AlanSayisi);
+    bool bos = true;
+    QString neden;
+    for (const auto& [alan, e] : eslesmeler) {
+      QString metin = t.cell(satir, e.sutun);
+      if (!metin.isEmpty()) bos = false;
+      if (alan == K::Numarasi || alan == K::Formati || alan == K::BaskiAdedi)
+        metin = metin.trimmed();
+      if (metin.isEmpty()) continue;
+      if (alan == K::Formati) {
+        const QString f = bicim_adi(metin);
+        if (f.isEmpty() && neden.isEmpty())
+          neden = QStringLiteral("'%1' in column %2 is not a barcode format").arg(metin, e.harfler);
+        kayit[alan] = f;
+      } else if (alan == K::BaskiAdedi) {
+        bool ok = false;
+        const int adet = metin.toInt(&ok);
+        if ((!ok || adet < 0) && neden.isEmpty())
+          neden = QStringLiteral("the print count '%1' in column %2 is not a whole number")
+                      .arg(metin, e.harfler);
+        kayit[alan] = adet;
+      } else {
+        kayit[alan] = metin;
+      }
+    }
+    if (bos) {
+      sonuc.atlananlar.push_back({satir, QStringLiteral("empty row")});
+      continue;
+    }
+    if (!kayit[K::Formati].isValid() && !format.isEmpty()) kayit[K::Formati] = format;
+    if (neden.isEmpty() && !a.numara_sutunu.trimmed().isEmpty()) {
+      const QString numara = kayit[K::Numarasi].toString();
+      const QString f =
+          kayit[K::Formati].isValid() ? kayit[K::Formati].toString() : varsayilan_format;
+      if (numara.isEmpty())
+        neden = QStringLiteral("no barcode number");
+      else if (const int m = denetci.reddi(numara, f))
+        neden = QStringLiteral("%1 (%2): %3").arg(numara, f, mesaj(m));
+    }
+    if (!neden.isEmpty()) {
+      sonuc.atlananlar.push_back({satir, neden});
+      continue;
+    }
+    kayitlar.push_back(std::move(kayit));
+  }
+
+  K ekleyici(data);
+  const int toplam = static_cast<int>(kayitlar.size());
+  for (const std::vector<QVariant>& kayit : kayitlar) {
+    ekleyici.ekle(kayit);
+    if (ilerleme) ilerleme(ekleyici.eklenen(), toplam);
+  }
+  ekleyici.bitir();
+  sonuc.eklenen = ekleyici.eklenen();
+  return sonuc;
+}

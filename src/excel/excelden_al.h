@@ -1,0 +1,45 @@
+#pragma once
+// Import of barcode records from one worksheet: one new record per row, the user saying which
+// column holds which field. The whole file is read and every row checked before the first record
+// is written; records go in with the insert rule's defaults, in batches.
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TData;
+
+struct ExcelGirisAyarlari {
+  int sayfa = 1;                 // the worksheet, counted from 1
+  int ilk_satir = 0;             // the first row of records; required
+  std::optional<int> son_satir;  // the last one; unset: the sheet's last row
+  QString numara_sutunu;         // column letters ("A" ... "CG"); empty: not imported
+  QString format;                // a format name for every record; empty: the default
+  QString format_sutunu;         // a column of format names, over `format` where filled
+  std::array<QString, 10> yazi_sutunlari;
+  QString adet_sutunu;  // print count
+};
+
+struct AtlananSatir {
+  int satir;
+  QString neden;
+};
+
+struct ExcelGirisSonucu {
+  int eklenen = 0;
+  int ilk_satir = 0, son_satir = 0;  // the rows looked at
+  std::vector<AtlananSatir> atlananlar;
+};
+
+// Reads `dosya` and adds its rows to the active company's catalogue. `ilerleme` (when set) hears
+// (done, total) as records are added. Throws ExcelHatasi for a file that cannot be read, an empty
+// sheet and settings that do not fit the sheet, before anything is written; DatabaseError when
+// saving fails (records of the batches before stay).
+ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
+                             const std::function<void(int yapilan, int toplam)>& ilerleme = {});
+
+// The card's warning for a number its format does not take as it is: the message number
+// 1001-1007, or 0 when the barcode kit encodes the number and the number check passes.
+int numara_reddi(const QString& numara, const QString& format);

@@ -1,0 +1,217 @@
+#include "s_ayar_U.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "gizli_kutu.h"
+#include "i18n/mesajlar.h"
+#include "store/bayraklar.h"
+#include "store/datam.h"
+#include "store/errors.h"
+#include "store/prompter.h"
+#include "store/schema.h"
+#include "store/sifre_kurallari.h"
+#include "store/sifre_ozeti.h"
+#include "ui/app/bekleme_imleci.h"
+#include "ui/app/kisayollu_dugme.h"
+#include "ui/widgets/bound_controls.h"
+#include "ui/widgets/data_source.h"
+
+namespace {
+
+const QString buyuk_kucuk_ipucu =
+    QStringLiteral("Şifrelemede Büyük-Küçük Harf Duyarlılığı Vardır  ");
+const QString kayitli_yer_tutucu = QStringLiteral("(kayıtlı - değiştirmek için yazın)");
+
+bool duzenleniyor(const Dataset& ds) {
+  return ds.State() == DatasetState::Edit || ds.State() == DatasetState::Insert;
+}
+
+}  // namespace
+
+Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
+  setObjectName(QStringLiteral("s_ayar_F"));
+  auto* duzen = new QVBoxLayout(this);
+  auto* baslik = new QLabel(QStringLiteral(" ŞİFRELEME AYARLARI"), this);
+  QFont kalin = baslik->font();
+  kalin.setBold(true);
+  kalin.setPointSize(kalin.pointSize() + 3);
+  baslik->setFont(kalin);
+  duzen->addWidget(baslik);
+
+  kaynak_ = new DataSource(g_ayar(), this);
+  ACILISTA_SIFRELEMEAKTIF = new BoundCheckBox(QStringLiteral("Şifreleme Sistemi Aktif"), this);
+  ACILISTA_SIFRELEMEAKTIF->setObjectName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
+  duzen->addWidget(ACILISTA_SIFRELEMEAKTIF);
+
+  auto* sifreler = new QFormLayout;
+  PWD = gizli_kutu(this, "PWD");
+  PWD->setToolTip(buyuk_kucuk_ipucu);
+  sifreler->addRow(QStringLiteral("Yönetici Şifresi :"), PWD);
+  PWDTEKRAR = gizli_kutu(this, "PWDTEKRAR");
+  PWDTEKRAR->setToolTip(buyuk_kucuk_ipucu);
+  sifreler->addRow(QStringLiteral("Şifre Tekrar :"), PWDTEKRAR);
+  duzen->addLayout(sifreler);
+
+  auto* grup =
+      new QGroupBox(QStringLiteral("       Olur ya(!) Şifrenizi Unuttunuz!               "), this);
+  auto* soru = new QFormLayout(grup);
+  PWDSORU = new BoundLineEdit(grup);
+  PWDSORU->setCommitPolicy(BoundLineEdit::Commit::OnEveryEdit);
+  PWDSORU->setObjectName(QStringLiteral("PWDSORU"));
+  PWDSORU->setMaxLength(tableDef(TableId::g_ayar).field(QStringLiteral("PWDSORU"))->size);
+  PWDSORU->setMinimumWidth(280);
+  soru->addRow(QStringLiteral("Sorulmasını İstediğiniz Soru :"), PWDSORU);
+  PWDCEVAP = gizli_kutu(grup, "PWDCEVAP");
+  soru->addRow(QStringLiteral("Cevap :"), PWDCEVAP);
+  duzen->addWidget(grup);
+
+  auto* dugmeler = new QHBoxLayout;
+  auto dugme = [&](const QString& yazi, const QString& ipucu, const QKeySequence& kisayol) {
+    QPushButton* d = kisayollu_dugme(this, yazi, ipucu, kisayol);
+    dugmeler->addWidget(d);
+    return d;
+  };
+  kaydet_dugmesi =
+      dugme(QStringLiteral("Kaydet (F2)"), QStringLiteral("Değişikliği Kaydet (F2)"), Qt::Key_F2);
+  iptal_dugmesi = dugme(QStringLiteral("İptal Et "),
+                        QStringLiteral("Son Yapılan İşlemi İptal Et (F3)"), Qt::Key_F3);
+  dugmeler->addStretch();
+  cikis_dugmesi = dugme(QStringLiteral(" ÇIKIŞ "), QStringLiteral("Formu Kapat..          (Esc)"),
+                        {});  // Esc rejects the dialog
+  duzen->addLayout(dugmeler);
+
+  connect(kaydet_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::KaydetClick);
+  connect(iptal_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::IptalClick);
+  connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+
+  ACILISTA_SIFRELEMEAKTIF->bind(*kaynak_, QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
+  PWDSORU->bind(*kaynak_, QStringLiteral("PWDSORU"));
+  kucuk_harfle_yazdir(PWDCEVAP);
+  gizli_bagla(PWD, QStringLiteral("PWD"));
+  gizli_bagla(PWDTEKRAR, QStringLiteral("PWDTEKRAR"));
+  gizli_bagla(PWDCEVAP, QStringLiteral("PWDCEVAP"));
+}
+
+Ts_ayar_F::~Ts_ayar_F() {
+  temizle();
+}
+
+Dataset& Ts_ayar_F::g_ayar() const {
+  if (!Data) throw DatabaseError(QStringLiteral("g_ayar: no data module"));
+  return Data->g_ayar;
+}
+
+void Ts_ayar_F::gizli_bagla(QLineEdit* kutu, const QString& alan) {
+  gizliler_.push_back({kutu, alan, {}});
+  connect(kutu, &QLineEdit::textEdited, this, [this, kutu, alan] {
+    const QString metin = kutu->text();  // as the box shows it (an answer in lower case)
+    Dataset& ds = g_ayar();
+    for (const Gizli& g : gizliler_) {
+      if (g.alan != alan) continue;
+      if (!duzenleniyor(ds)) ds.Edit();
+      ds.FieldByName(alan).setAsString(metin.isEmpty() ? g.kayitli : metin);
+    }
+  });
+}
+
+void Ts_ayar_F::gizlileri_doldur() {
+  Dataset& g = g_ayar();
+  if (!g.Active()) return;
+  const bool kayit = !g.IsEmpty() || duzenleniyor(g);
+  for (Gizli& s : gizliler_) {
+    const QString d = kayit ? g.FieldByName(s.alan).AsString() : QString();
+    if (!duzenleniyor(g)) s.kayitli = d;
+    // Only an entry typed in this form is shown (as stars); a stored hash never is.
+    const QSignalBlocker sessiz(s.kutu);
+    s.kutu->setText(ozet_mi(d) ? QString() : d);
+    s.kutu->setPlaceholderText(s.kayitli.isEmpty() ? QString() : kayitli_yer_tutucu);
+  }
+}
+
+void Ts_ayar_F::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (acildi_) return;
+  FormShow();
+}
+
+void Ts_ayar_F::FormShow() {
+  acildi_ = true;
+  temizlendi_ = false;
+  sifre_ayar_acik = true;
+  Data->sifre_ayar_formu = this;
+  if (parentWidget()) setWindowTitle(parentWidget()->window()->windowTitle());
+  // Without a record the form edits a new one, as the bound controls cannot edit nothing.
+  if (g_ayar().Active() && g_ayar().IsEmpty() && !duzenleniyor(g_ayar())) g_ayar().Insert();
+  // A save, a cancel or another record: the secret boxes show what is now stored.
+  izleme_ = g_ayar().subscribe([this](Dataset& ds, const Dataset::Notice& n) {
+    if (n.change == Dataset::Change::Field) return;
+    if (n.change == Dataset::Change::State && duzenleniyor(ds)) return;  // typing goes on
+    gizlileri_doldur();
+  });
+  gizlileri_doldur();
+  ACILISTA_SIFRELEMEAKTIF->setFocus();
+}
+
+bool Ts_ayar_F::kaydet() {
+  Dataset& g = g_ayar();
+  kaynak_->commitEdited();
+  if (!duzenleniyor(g)) return true;
+  try {
+    const BeklemeImleci bekle;  // hashing a new password takes a moment on purpose
+    g.Post();
+  } catch (const Abort&) {
+    return false;  // a check refused and said why; the form stays
+  }
+  return true;
+}
+
+void Ts_ayar_F::KaydetClick() {
+  kaydet();
+}
+
+void Ts_ayar_F::IptalClick() {
+  Dataset& g = g_ayar();
+  if (duzenleniyor(g)) g.Cancel();
+}
+
+void Ts_ayar_F::alana_git(const QString& field) {
+  for (QWidget* w : std::initializer_list<QWidget*>{PWD, PWDTEKRAR, PWDSORU, PWDCEVAP})
+    if (w->objectName().compare(field, Qt::CaseInsensitive) == 0) w->setFocus();
+}
+
+bool Ts_ayar_F::kapanabilir() {
+  if (!Data || !g_ayar().Active()) return true;
+  kaynak_->commitEdited();
+  if (!duzenleniyor(g_ayar())) return true;
+  switch (prompter().question(QStringLiteral("Soru"), mesaj(2404), PromptIcon::Question,
+                              PromptButton::Yes | PromptButton::No | PromptButton::Cancel)) {
+    case PromptButton::Yes:
+      return kaydet();
+    case PromptButton::No:
+      IptalClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Ts_ayar_F::done(int r) {
+  if (!kapanabilir()) return;
+  temizle();
+  QDialog::done(r);
+}
+
+void Ts_ayar_F::temizle() {
+  if (temizlendi_ || !acildi_) return;
+  temizlendi_ = true;
+  izleme_ = {};
+  sifre_ayar_acik = false;
+  if (Data && Data->sifre_ayar_formu == this) Data->sifre_ayar_formu = nullptr;
+}

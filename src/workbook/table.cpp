@@ -1,0 +1,47 @@
+#include "table.h"
+
+#include <algorithm>
+
+namespace workbook {
+
+void Table::add(int row, int column, QStringView text) {
+  if (text.isEmpty() || row < 1 || column < 1) return;
+  if (!cells_.empty()) {
+    const Cell& last = cells_.back();
+    if (row < last.row || (row == last.row && column <= last.column)) sorted_ = false;
+  }
+  cells_.push_back({row, column, text_.size(), text.size()});
+  text_.append(text);
+  rowCount_ = std::max(rowCount_, row);
+  columnCount_ = std::max(columnCount_, column);
+}
+
+void Table::settle() const {
+  if (sorted_) return;
+  // Stable, so that of two cells at one place the later one comes last and wins.
+  std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  });
+  std::vector<Cell> unique;
+  unique.reserve(cells_.size());
+  for (const Cell& c : cells_) {
+    if (!unique.empty() && unique.back().row == c.row && unique.back().column == c.column)
+      unique.back() = c;
+    else
+      unique.push_back(c);
+  }
+  cells_.swap(unique);
+  sorted_ = true;
+}
+
+QString Table::cell(int row, int column) const {
+  settle();
+  const auto it = std::lower_bound(
+      cells_.begin(), cells_.end(), std::pair{row, column}, [](const Cell& c, const auto& key) {
+        return c.row != key.first ? c.row < key.first : c.column < key.second;
+      });
+  if (it == cells_.end() || it->row != row || it->column != column) return {};
+  return text_.mid(it->offset, it->length);
+}
+
+}  // namespace workbook

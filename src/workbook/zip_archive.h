@@ -1,0 +1,66 @@
+#pragma once
+// A zip package read from memory through libzip: Office Open XML and OpenDocument files are such
+// packages. Entry names are matched as written, then without regard to case or slash direction,
+// because some generators differ there.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <memory>
+#include <optional>
+
+struct zip;
+struct zip_file;
+
+namespace workbook {
+
+// One entry of a package as a sequential device, inflating as it is read.
+class ZipEntry final : public QIODevice {
+ public:
+  ZipEntry(zip_file* file, QString name);
+  ~ZipEntry() override;
+  bool isSequential() const override { return true; }
+  // Why a read failed (a damaged entry); empty while nothing failed.
+  const QString& failure() const { return failure_; }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override;
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  zip_file* file_;
+  QString name_;
+  QString failure_;
+};
+
+}  // namespace workbook
+
+namespace workbook {
+
+class ZipArchive {
+ public:
+  // Opens the package held by `bytes` (which must outlive the archive). std::nullopt when the
+  // bytes are no zip package; `error` then says why.
+  static std::optional<ZipArchive> open(const QByteArray& bytes, QString* error);
+  ZipArchive(ZipArchive&&) noexcept;
+  ZipArchive& operator=(ZipArchive&&) noexcept;
+  ~ZipArchive();
+
+  bool contains(const QString& name) const { return index(name) >= 0; }
+  // The whole entry, or std::nullopt when it is missing or cannot be inflated (`error` says).
+  std::optional<QByteArray> read(const QString& name, QString* error) const;
+  // The entry as a device, for parts too large to hold at once; nullptr when it is missing
+  // (`error` says). A damaged entry fails a read (see ZipEntry::failure). The device must not
+  // outlive the archive.
+  std::unique_ptr<ZipEntry> device(const QString& name, QString* error) const;
+
+ private:
+  struct Closer {
+    void operator()(zip* z) const;
+  };
+  explicit ZipArchive(zip* z);
+  qint64 index(const QString& name) const;
+  std::unique_ptr<zip, Closer> zip_;
+};
+
+}  // namespace workbook

@@ -1,0 +1,677 @@
+// The label card driven through its controls, with the data module behind it and the scripted
+// prompter answering: the show sequence, the warning, the object rows, the previews, page setup,
+// the printer question and closing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "../store/sahte_kart.h"
+#include "decode.h"
+#include "i18n/mesajlar.h"
+#include "printing/birim.h"
+#include "printing/kagit.h"
+#include "scripted_prompter.h"
+#include "store/dizinler.h"
+#include "ui/app/pencere_kayitlari.h"
+#include "ui/card/bar_kart_U.h"
+#include "ui/card/etiket_onizleme.h"
+#include "ui/card/onizleme_alani.h"
+#include "ui/card/sayfa_onizleme.h"
+#include "ui/card/yazicim_U.h"
+#include "ui/printing/baski_cikisi.h"
+#include "ui/printing/kactan_kaca_U.h"
+#include "ui/widgets/bound_controls.h"
+#include "ui/widgets/qrbarcode.h"
+
+namespace {
+
+using birim::R;
+
+class BarKart : public RulesFixture {
+ protected:
+  void SetUp() override {
+    RulesFixture::SetUp();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+    QSettings().clear();
+  }
+  void TearDown() override {
+    kart.reset();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    RulesFixture::TearDown();
+  }
+
+  Dataset& bb() { return data->bar_bilgi; }
+  Dataset& dz() { return data->bar_dzyn; }
+  Field& b(const char* ad) { return bb().FieldByName(ad); }
+  Field& d(const char* ad) { return dz().FieldByName(ad); }
+
+  // A design made with the card closed (the A4 3 x 8 defaults) plus `alanlar`.
+  void dizayn(const QString& ad, const QVariantMap& alanlar = {}) {
+    dz().Insert();
+    d("DIZAYN_ADI").setAsString(ad);
+    for (auto it = alanlar.begin(); it != alanlar.end(); ++it)
+      dz().FieldByName(it.key()).setValue(it.value());
+    dz().Post();
+  }
+  void kayit(const QString& numara, const QString& format = "Code 128", const QString& tekli = {}) {
+    bb().Insert();
+    b("Numarasi").setAsString(numara);
+    b("Formati").setAsString(format);
+    b("YAZI_METNI_1").setAsString("Firma");
+    if (!tekli.isEmpty()) b("ALPHA3").setAsString(tekli);
+    bb().Post();
+  }
+  // Shows the card on the company as it stands.
+  Tbar_kart_F& ac() {
+    kart = std::make_unique<Tbar_kart_F>(*data);
+    kart->yazici_sorusu = [this](QWidget*) {
+      ++soruldu;
+      return yazici_cevabi;
+    };
+    kart->sayfa_ac = [this](const QString& f) {
+      acilan << f;
+      return true;
+    };
+    kart->resize(1300, 900);
+    kart->show();
+    kart->activateWindow();  // short-cuts reach the active window only
+    EXPECT_TRUE(QTest::qWaitForWindowActive(kart.get()));
+    return *kart;
+  }
+  EtiketOnizleme& onizleme() { return *kart->Panel12; }
+  QWidget* nesne(int slot) { return onizleme().nesne(slot); }
+  QString metin(int slot) {
+    auto* k = dynamic_cast<EtiketNesnesiKutusu*>(nesne(slot));
+    return k && !k->isHidden() ? std::get<TextItem>(k->item()).metin : QString();
+  }
+  // Types into the number editor key by key, as a user does.
+  void numara_yaz(const QString& t) {
+    kart->DBEdit_Numarasi->selectAll();
+    QTest::keyClicks(kart->DBEdit_Numarasi, t);
+  }
+  QStringList metinler() const { return prompter.texts(); }
+
+  QTemporaryDir ayarlar;
+  ScriptedPrompter prompter;
+  std::unique_ptr<Tbar_kart_F> kart;
+  QString yazici_cevabi;
+  int soruldu = 0;
+  QStringList acilan;
+};
+
+}  // namespace
+
+TEST_F(BarKart, EmptyCatalogueGetsTheSampleRecordAndDesign) {
+  yazici_cevabi = "BP-1X1";
+  ac();
+  EXPECT_TRUE(kart_acik);
+  EXPECT_EQ(data->etiket_karti, kart.get());
+  EXPECT_EQ(soruldu, 1) << "the first design asks for the printer";
+  EXPECT_EQ(bb().RecordCount(), 1);
+  EXPECT_EQ(b("Numarasi").AsString(), "12345");
+  EXPECT_EQ(bb().State(), DatasetState::Browse);
+  EXPECT_EQ(kart->DBEdit_Numarasi->text(), "12345");
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Dizayn-1");
+  EXPECT_EQ(d("Syf_Etiket_Sayisi_Yatayda").AsInteger(), 1) << "a barcode printer's design";
+  EXPECT_EQ(d("Kagit_Boyutu").AsString(), "Default");
+  EXPECT_TRUE(data->g_ayar.FieldByName("LOGICAL35").AsBoolean());
+  EXPECT_EQ(metin(1), "Firma Adı");
+  EXPECT_FALSE(kart->Panel_yaziekle_alt->isHidden());
+  EXPECT_TRUE(kart->Panel_dizayn_alt->isHidden());
+  EXPECT_EQ(kart->PageControl_dizayn->currentIndex(), 1);
+  EXPECT_TRUE(prompter.shown.empty()) << metinler().join("|");
+}
+
+TEST_F(BarKart, RememberedDesignGoneLeavesTheLastAndTheRecordsOwnWins) {
+  dizayn("Raf");
+  dizayn("Kutu");
+  dizayn("Poşet");
+  kayit("111");
+  QSettings().setValue("bar_kart/ComboBox_dizaynadi", "Silinmiş");
+  ac();
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Poşet");
+  EXPECT_EQ(d("DIZAYN_ADI").AsString(), "Poşet");
+  kart->close();
+  EXPECT_FALSE(kart_acik);
+  EXPECT_EQ(QSettings().value("bar_kart/ComboBox_dizaynadi").toString(), "Poşet");
+
+  // A record naming its own design opens on it, over the remembered one.
+  bb().Edit();
+  b("ALPHA3").setAsString("Raf");
+  bb().Post();
+  QSettings().setValue("bar_kart/ComboBox_dizaynadi", "Kutu");
+  ac();
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Raf");
+  EXPECT_EQ(d("DIZAYN_ADI").AsString(), "Raf");
+  EXPECT_EQ(kart->ComboBox_dizaynadi->count(), 3);
+}
+
+TEST_F(BarKart, WrongCheckDigitBlinksAndTheNextKeyClearsIt) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  kart->RxDBComboBox_Formati->setCurrentText("EAN 13");
+  emit kart->RxDBComboBox_Formati->activated(kart->RxDBComboBox_Formati->currentIndex());
+  EXPECT_EQ(b("Formati").AsString(), "EAN 13");
+  numara_yaz("1234567890127");
+  EXPECT_EQ(b("Numarasi").AsString(), "1234567890127");
+  EXPECT_EQ(kart->Label_uyari->text(), mesaj(1002));
+  EXPECT_TRUE(kart->Timer1->isActive());
+  const bool once = kart->Label_uyari->isHidden();
+  kart->Timer1Timer();
+  EXPECT_NE(kart->Label_uyari->isHidden(), once) << "each tick turns the label on or off";
+  QTest::keyClick(kart->DBEdit_Numarasi, Qt::Key_Backspace);
+  QTest::keyClick(kart->DBEdit_Numarasi, Qt::Key_8);
+  EXPECT_EQ(b("Numarasi").AsString(), "1234567890128");
+  EXPECT_FALSE(kart->Timer1->isActive());
+  EXPECT_TRUE(kart->Label_uyari->isHidden());
+  EXPECT_EQ(kart->FTQRBarcode_Onizleme->Text(), "123456789012");
+}
+
+TEST_F(BarKart, UntickingATextRowHidesItAndTakesTheTextOffTheLabel) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  Tbar_kart_F::NesneSatiri& s = kart->satir(1);
+  ASSERT_TRUE(s.cbox->isChecked());
+  EXPECT_EQ(metin(1), "Firma");
+  s.cbox->click();
+  EXPECT_FALSE(d("Yazi_Ekle_1").AsBoolean());
+  EXPECT_EQ(dz().State(), DatasetState::Edit);
+  EXPECT_TRUE(s.btn->isHidden());
+  EXPECT_TRUE(s.editor->isHidden());
+  EXPECT_FALSE(s.cbox->isHidden());
+  EXPECT_EQ(metin(1), "") << "the text left the preview";
+  s.cbox->click();
+  EXPECT_FALSE(s.editor->isHidden());
+  EXPECT_EQ(metin(1), "Firma");
+
+  // A text typed into its row reaches the preview when the editor is left.
+  auto* e = static_cast<BoundLineEdit*>(kart->satir(2).editor);
+  e->setText("Çikolata");
+  emit e->editingFinished();
+  EXPECT_EQ(b("YAZI_METNI_2").AsString(), "Çikolata");
+  EXPECT_EQ(metin(2), "Çikolata");
+}
+
+TEST_F(BarKart, CentreAndRightAlignmentWarnEveryTime) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  for (int i : {1, 2, 1, 0}) kart->DBRadioGroup_hizalama->button(i)->click();
+  EXPECT_EQ(metinler(), QStringList(3, mesaj(1018)));
+  for (const PromptRecord& r : prompter.shown) {
+    EXPECT_EQ(r.caption, "Bilgi");
+    EXPECT_EQ(r.icon, PromptIcon::Warning);
+  }
+  EXPECT_EQ(d("NUMBER1").AsInteger(), 0);
+  kart->DBRadioGroup_hizalama->button(1)->click();
+  // Centred: the box runs from half the left distance over the label width less that distance.
+  const QRect r = nesne(0)->geometry();
+  EXPECT_EQ(r.x(), R(1 * birim::k()));
+  EXPECT_EQ(r.width(), R(58 * birim::k()));
+  EXPECT_EQ(kart->FTQRBarcode_Onizleme->Alignment(), taCenter);
+}
+
+TEST_F(BarKart, ClosingSavesEditsWithoutAQuestion) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  auto* e = static_cast<BoundLineEdit*>(kart->satir(3).editor);
+  e->setText("99 TL");
+  emit e->textEdited("99 TL");  // typed, the editor not left
+  kart->DBEdit_etiket_eni->setText("70");
+  kart->DBEdit_etiket_eni->commit();
+  ASSERT_EQ(dz().State(), DatasetState::Edit);
+  QTest::keyClick(kart.get(), Qt::Key_Escape);
+  EXPECT_FALSE(kart->isVisible());
+  EXPECT_FALSE(kart_acik);
+  EXPECT_EQ(data->etiket_karti, nullptr);
+  EXPECT_EQ(bb().State(), DatasetState::Browse);
+  EXPECT_EQ(dz().State(), DatasetState::Browse);
+  EXPECT_TRUE(prompter.shown.empty());
+  bb().Refresh();
+  EXPECT_EQ(b("YAZI_METNI_3").AsString(), "99 TL");
+  dz().Refresh();
+  EXPECT_EQ(d("ETIKET_ENI").AsFloat(), 70);
+}
+
+TEST_F(BarKart, ShortcutsRunTheBarcodeActions) {
+  dizayn("Raf");
+  kayit("111");
+  kayit("222");
+  bb().First();
+  ac();
+  QTest::keyClick(kart.get(), Qt::Key_F4);
+  EXPECT_EQ(bb().State(), DatasetState::Insert);
+  numara_yaz("333");
+  QTest::keyClick(kart.get(), Qt::Key_F2);
+  EXPECT_EQ(bb().State(), DatasetState::Browse);
+  EXPECT_EQ(bb().RecordCount(), 3);
+  numara_yaz("444");
+  QTest::keyClick(kart.get(), Qt::Key_F3);
+  EXPECT_EQ(b("Numarasi").AsString(), "333");
+  EXPECT_EQ(kart->DBEdit_Numarasi->text(), "333");
+  prompter.answers.push_back(PromptButton::Yes);
+  QTest::keyClick(kart.get(), Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_EQ(bb().RecordCount(), 2);
+  EXPECT_EQ(prompter.last().text, mesaj(2433));
+}
+
+TEST_F(BarKart, EveryObjectKindAtItsPlaceInTheLabelPreview) {
+  QTemporaryDir resimler;
+  QImage r(40, 20, QImage::Format_RGB32);
+  r.fill(Qt::red);
+  ASSERT_TRUE(r.save(resimler.filePath("logo.png")));
+  ASSERT_TRUE(r.save(QDir(simge_dizini()).filePath("ozel.png")));
+  dizayn("Raf", {{"Rsm_Ekle_31", true},
+                 {"Rsm_Ekle_34_Grafik", true},
+                 {"Rsm_Ekle_36_Simge", true},
+                 {"Rsm_Ekle_39_Grafik_Ozel", true},
+                 {"Rsm_Ekle_33", true},
+                 {"Yazi_Ekle_22", true},
+                 {"Tanim_21_Ekle", true}});
+  Dataset& dt = data->bar_dzyn_dty;
+  dt.Edit();
+  dt.FieldByName("Resim_Yolu_31").setAsString(resimler.filePath("logo.png"));
+  dt.FieldByName("Resim_Yolu_33").setAsString(resimler.filePath("yok.png"));  // missing
+  dt.FieldByName("SEMBOL_ADI_36").setAsString("ozel.png");
+  dt.FieldByName("SHAPE_34").setAsString("qrsRightAndLeft");
+  dt.FieldByName("KALINLIK_34").setAsInteger(4);
+  dt.FieldByName("GENISLIK_34").setAsInteger(60);
+  dt.FieldByName("YUKSEKLIK_34").setAsInteger(60);
+  dt.Post();
+  kayit("111");
+  bb().Edit();
+  b("SHAPE_39").setAsString("qrsCircle");
+  bb().Post();
+  ac();
+
+  // The default detail places (label wider than 50 mm): 31 at 43, 10 mm, 50 x 50 pixels.
+  EXPECT_EQ(nesne(31)->geometry(), QRect(R(43 * birim::k()), R(10 * birim::k()), 50, 50));
+  EXPECT_TRUE(nesne(33)->isHidden()) << "a missing picture is left out";
+  EXPECT_EQ(nesne(34)->geometry(), QRect(R(1 * birim::k()), R(24 * birim::k()), 60, 60));
+  EXPECT_FALSE(nesne(36)->isHidden());
+  EXPECT_FALSE(nesne(39)->isHidden());
+  EXPECT_TRUE(nesne(38)->isHidden()) << "switched off";
+  EXPECT_FALSE(nesne(0)->isHidden());
+  EXPECT_EQ(metin(21).left(7), "Saat:  ") << "a time-only date object starts with a blank";
+
+  // The shape 34 of two bars 4 pixels wide at x = 0 and x = 56 of its 60 x 60 box.
+  const QImage sekil = nesne(34)->grab().toImage();
+  auto koyu = [&](int x) { return qGray(sekil.pixel(x, 30)) < 128; };
+  for (int x : {0, 3, 56, 59}) EXPECT_TRUE(koyu(x)) << x;
+  for (int x : {5, 30, 54}) EXPECT_FALSE(koyu(x)) << x;
+
+  // Stacking: graphics from the back, then the barcode, then the texts.
+  const std::vector<int> sira = onizleme().gorunen_slotlar();
+  auto yer = [&](int s) { return std::find(sira.begin(), sira.end(), s) - sira.begin(); };
+  EXPECT_LT(yer(31), yer(34));
+  EXPECT_LT(yer(34), yer(36));
+  EXPECT_LT(yer(39), yer(0));
+  EXPECT_LT(yer(0), yer(1));
+  EXPECT_EQ(onizleme().slot_at(nesne(31)->geometry().center()), 31);
+}
+
+TEST_F(BarKart, SmallLabelKeepsTheFixedTopsAndLargeOnesPushThemDown) {
+  dizayn("Raf", {{"ETIKET_ENI", 50}, {"ETIKET_BOYU", 30}});
+  kayit("111");
+  ac();
+  OnizlemeAlani& a = *kart->Panel_onizleme_alt;
+  EXPECT_EQ(onizleme().cerceve().size(), QSize(189, 113));
+  EXPECT_EQ(a.Panel12->size(), QSize(235, 114));
+  EXPECT_EQ(a.Bevel_ayirici->y(), 135);
+  EXPECT_EQ(a.buton_onizleme->y(), 140);
+  EXPECT_EQ(a.Label_sayfa_onizleme->y(), 162);
+  EXPECT_EQ(a.Panel_sayfa->y(), 167);
+  EXPECT_EQ(a.QRPreview1->y(), 185);
+
+  kart->DBEdit_etiket_boyu->setText("80");
+  kart->DBEdit_etiket_boyu->commit();  // the geometry rule redraws
+  const int boy = R(80 * birim::k());
+  EXPECT_EQ(a.Panel12->height(), boy + 2);
+  EXPECT_EQ(a.Bevel_ayirici->y(), a.Panel12->y() + boy + 2 + 2);
+  EXPECT_EQ(a.buton_onizleme->y(), a.Bevel_ayirici->y() + 5);
+  EXPECT_EQ(a.QRPreview1->y(), a.buton_onizleme->y() + 27 + 18);
+  // The surface stays centred in the area.
+  EXPECT_EQ(a.Panel12->x(), (a.width() - a.Panel12->width()) / 2);
+}
+
+TEST_F(BarKart, PreviewBarcodeDecodesInAllFourOrientations) {
+  dizayn("Raf", {{"BAR_BOYU", 60}, {"ETIKET_BOYU", 60}});
+  kayit("KART-2024");
+  ac();
+  for (const char* aci : {"0", "90", "180", "270"}) {
+    kart->DBComboBox_barkod_aci->setCurrentText(QString::fromLatin1(aci));
+    emit kart->DBComboBox_barkod_aci->activated(kart->DBComboBox_barkod_aci->currentIndex());
+    EXPECT_EQ(d("BARKOD_ACI").AsString(), QString::fromLatin1(aci));
+    QWidget* w = nesne(0);
+    const bool dikey = QByteArray(aci) == "90" || QByteArray(aci) == "270";
+    if (dikey)
+      EXPECT_EQ(w->width(), 60) << aci << ": the bar height runs across";
+    else
+      EXPECT_EQ(w->height(), 60) << aci;
+    // A white border around the grabbed control, as the label around it.
+    QImage resim(w->width() + 40, w->height() + 40, QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    QPainter p(&resim);
+    p.drawImage(20, 20, w->grab().toImage());
+    p.end();
+    EXPECT_EQ(decodeText(resim), "KART-2024") << aci;
+  }
+}
+
+TEST_F(BarKart, PageOfThreeByEightShowsTheRowsThatFit) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  SayfaOnizleme& sayfa = *kart->Panel_onizleme_alt->QRPreview1;
+  kart->buton_onizlemeClick();
+  EXPECT_EQ(sayfa.barkod_sayisi(), 24);
+  EXPECT_EQ(sayfa.size(), QSize(223, 365));
+  EXPECT_EQ(sayfa.barkod_adi(4), "BAR5");
+
+  // Labels 200 mm high: the barcodes of two rows fit in the miniature of an A4 page.
+  kart->DBEdit_etiket_boyu->setText("200");
+  kart->DBEdit_etiket_boyu->commit();
+  kart->buton_onizlemeClick();
+  EXPECT_EQ(sayfa.barkod_sayisi(), 6);
+  EXPECT_FALSE(sayfa_onizleme_suruyor);
+  EXPECT_FALSE(kart->Panel_onizleme_alt->buton_onizleme->isHidden());
+
+  // A layout change clears it; a landscape page turns the panel.
+  kart->DBEdit_ara_yatay->setText("2");
+  kart->DBEdit_ara_yatay->commit();
+  EXPECT_EQ(sayfa.barkod_sayisi(), 0);
+  kart->DBComboBox_kagit_yonu->setCurrentText("YATAY");
+  emit kart->DBComboBox_kagit_yonu->activated(0);
+  kart->buton_onizlemeClick();
+  EXPECT_EQ(sayfa.size(), QSize(365, 223));
+  EXPECT_EQ(sayfa.barkod_sayisi(), 3) << "one row of 200 mm labels on a landscape A4";
+}
+
+TEST_F(BarKart, PaperListEnablingAndRefusal) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  kart->kagit_olcusu = [](const QString& ad) -> std::optional<QSizeF> {
+    if (ad == "A3") return std::nullopt;
+    return kagit_sec(ad, 0, 0).boyutMm;
+  };
+  BoundComboBox* kagit = kart->RxDBComboBox_kagitboyutu;
+  EXPECT_EQ(kagit->count(), 28);
+  EXPECT_EQ(kagit->itemText(7), "Custom");
+  auto sec = [&](const QString& ad) {
+    kagit->setCurrentIndex(kagit->findText(ad));
+    emit kagit->activated(kagit->currentIndex());
+  };
+  sec("A4");
+  EXPECT_EQ(d("KAGIT_ENI").AsFloat(), 210);
+  EXPECT_EQ(d("KAGIT_BOYU").AsFloat(), 297);
+  EXPECT_FALSE(kart->GroupBox_kagit_boyutu->isEnabled());
+  EXPECT_FALSE(kart->Button_kagit_kaydet->isEnabled());
+
+  sec("Custom");
+  EXPECT_TRUE(kart->GroupBox_kagit_boyutu->isEnabled());
+  EXPECT_EQ(kart->GroupBox_kagit_boyutu->palette().color(QPalette::Window), QColor(255, 255, 121));
+  EXPECT_EQ(kart->DBEdit_kagit_eni->text(), "210") << "the stored size stays";
+  kart->DBEdit_kagit_eni->setText("100");
+  kart->DBEdit_kagit_eni->commit();
+  kart->DBEdit_kagit_boyu->setText("50");
+  kart->DBEdit_kagit_boyu->commit();
+  kart->Button_kagit_kaydet->click();
+  EXPECT_EQ(dz().State(), DatasetState::Browse);
+  kart->close();
+  ac();
+  EXPECT_EQ(kart->RxDBComboBox_kagitboyutu->currentText(), "Custom");
+  EXPECT_EQ(kart->DBEdit_kagit_eni->text(), "100");
+  EXPECT_EQ(kart->DBEdit_kagit_boyu->text(), "50");
+  EXPECT_TRUE(kart->GroupBox_kagit_boyutu->isEnabled());
+
+  kart->kagit_olcusu = [](const QString& ad) -> std::optional<QSizeF> {
+    if (ad == "A3") return std::nullopt;
+    return kagit_sec(ad, 0, 0).boyutMm;
+  };
+  kagit = kart->RxDBComboBox_kagitboyutu;
+  sec("Letter");
+  prompter.shown.clear();
+  sec("A3");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.last().caption, "HATA");
+  EXPECT_EQ(prompter.last().text, mesaj(1014) + "A3" + mesaj(1015));
+  EXPECT_EQ(d("Kagit_Boyutu").AsString(), "A3") << "the name stays stored";
+  EXPECT_EQ(d("KAGIT_ENI").AsFloat(), 215.9) << "the sample page kept Letter";
+
+  // A typed name enables the group like "Custom".
+  kagit->lineEdit()->setText("Rulo");
+  emit kagit->lineEdit()->editingFinished();
+  EXPECT_EQ(d("Kagit_Boyutu").AsString(), "Rulo");
+  EXPECT_TRUE(kart->GroupBox_kagit_boyutu->isEnabled());
+
+  prompter.shown.clear();
+  kart->Button_kagit_bilgi->click();
+  EXPECT_EQ(metinler(), QStringList{mesaj(1016) + mesaj(1017)});
+}
+
+TEST_F(BarKart, PrinterAnswersPrefillANewDesign) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  struct Case {
+    const char* cevap;
+    int yatayda, dikeyde;
+    const char* kagit;
+    int kenar;
+  } cases[] = {{"BP-1X1", 1, 1, "Default", 0}, {"A4-3X8", 3, 8, "A4", 5}, {"", 3, 8, "A4", 5}};
+  for (const Case& c : cases) {
+    yazici_cevabi = QString::fromLatin1(c.cevap);
+    prompter.shown.clear();
+    kart->Button_yeni_dizayn->click();
+    EXPECT_EQ(dz().State(), DatasetState::Insert) << c.cevap;
+    EXPECT_EQ(metinler(), QStringList{mesaj(2436)}) << "a later design asks for its name";
+    EXPECT_FALSE(kart->Panel_dizayn_alt->isHidden());
+    EXPECT_EQ(kart->PageControl_dizayn->currentIndex(), 0);
+    EXPECT_EQ(d("Syf_Etiket_Sayisi_Yatayda").AsInteger(), c.yatayda) << c.cevap;
+    EXPECT_EQ(d("Syf_Etiket_Sayisi_Dikeyde").AsInteger(), c.dikeyde) << c.cevap;
+    EXPECT_EQ(d("Kagit_Boyutu").AsString(), c.kagit) << c.cevap;
+    EXPECT_EQ(d("Sayfa_Kenar_Bosluk_Sol").AsInteger(), c.kenar) << c.cevap;
+    EXPECT_EQ(d("ETIKET_ENI").AsInteger(), 60);
+    kart->DBEdit_dizayn_adi->selectAll();
+    QTest::keyClicks(kart->DBEdit_dizayn_adi, QStringLiteral("Yeni %1").arg(c.cevap));
+    kart->Button_dizayn_kaydet->click();
+    EXPECT_EQ(dz().State(), DatasetState::Browse);
+    EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), QStringLiteral("Yeni %1").arg(c.cevap));
+  }
+  EXPECT_EQ(kart->ComboBox_dizaynadi->count(), 4);
+}
+
+TEST_F(BarKart, PrinterQuestionWindowSetsTheAnswer) {
+  struct Case {
+    int dugme;  // 0 barcode printer, 1 A4, -1 closed
+    const char* tip;
+  } cases[] = {{0, "BP-1X1"}, {1, "A4-3X8"}, {-1, ""}};
+  for (const Case& c : cases) {
+    yazici_tipi = "eski";
+    Tyazicim_F f;
+    EXPECT_EQ(yazici_tipi, "") << "emptied on opening";
+    EXPECT_EQ(f.Label_baslik->text(), mesaj(2001));
+    EXPECT_EQ(f.Button_barkod_yazici->text(), mesaj(2002));
+    EXPECT_EQ(f.Button_a4_yazici->text(), mesaj(2003));
+    QTimer::singleShot(0, [&] {
+      if (c.dugme == 0) f.Button_barkod_yazici->click();
+      if (c.dugme == 1) f.Button_a4_yazici->click();
+      if (c.dugme < 0) f.reject();
+    });
+    f.exec();
+    EXPECT_EQ(yazici_tipi, QString::fromLatin1(c.tip));
+  }
+}
+
+TEST_F(BarKart, DesignSelectorMakesTheChosenDesignCurrent) {
+  dizayn("Raf", {{"ETIKET_ENI", 40}});
+  dizayn("Kutu", {{"ETIKET_ENI", 80}});
+  kayit("111");
+  ac();
+  kart->ComboBox_dizaynadi->setCurrentIndex(0);
+  emit kart->ComboBox_dizaynadi->activated(0);
+  EXPECT_EQ(d("DIZAYN_ADI").AsString(), "Raf");
+  EXPECT_EQ(onizleme().cerceve().width(), R(40 * birim::k()));
+  EXPECT_EQ(kart->DBEdit_etiket_eni->text(), "40");
+  EXPECT_GT(kart->Panel_onizleme_alt->QRPreview1->barkod_sayisi(), 0);
+}
+
+TEST_F(BarKart, DefaultBarcodeValuesAfterConfirmation) {
+  dizayn("Raf", {{"BAR_BOYU", 90}, {"BARKOD_SOL_MESAFE", 7}});
+  kayit("111");
+  Dataset& ayar = data->g_ayar;
+  ayar.Edit();
+  ayar.FieldByName("DEFAULT_BAR_FORMAT").setAsString("EAN 13");
+  ayar.Post();
+  ac();
+  prompter.answers = {PromptButton::No, PromptButton::Yes};
+  kart->Button_varsayilan->click();
+  EXPECT_EQ(d("BAR_BOYU").AsInteger(), 90) << "No changes nothing";
+  kart->Button_varsayilan->click();
+  EXPECT_EQ(prompter.last().caption, "Onayla");
+  EXPECT_EQ(prompter.last().text, mesaj(1008));
+  EXPECT_EQ(d("BAR_BOYU").AsInteger(), 45);
+  EXPECT_EQ(d("BARKOD_SOL_MESAFE").AsInteger(), 0);
+  EXPECT_EQ(d("BAR_F_NAME").AsString(), "Tahoma");
+  EXPECT_EQ(dz().State(), DatasetState::Edit) << "left for the user to save";
+  EXPECT_EQ(kart->DBComboBox_bar_boyu->currentText(), "45");
+  EXPECT_TRUE(ayar.FieldByName("DEFAULT_BAR_FORMAT").IsNull());
+}
+
+TEST_F(BarKart, BarcodeFontIsStoredAndShown) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  FontChoice gorulen;
+  kart->font_sec = [&](QWidget*, const FontChoice& f) -> std::optional<FontChoice> {
+    gorulen = f;
+    FontChoice yeni = f;
+    yeni.font.setPointSize(12);
+    yeni.font.setItalic(true);
+    yeni.color = QColor(0, 0, 0x93);
+    return yeni;
+  };
+  kart->Button_barkod_fontu->click();
+  EXPECT_EQ(gorulen.font.family(), "Arial") << "preloaded from the design";
+  EXPECT_EQ(gorulen.font.pointSize(), 8);
+  EXPECT_EQ(d("BAR_F_SIZE").AsInteger(), 12);
+  EXPECT_TRUE(d("BAR_F_ITALIC").AsBoolean());
+  EXPECT_EQ(d("BAR_F_COLOR").AsString(), "9633792");  // 0x00930000: blue 0x93 as 0x00BBGGRR
+  EXPECT_EQ(kart->FTQRBarcode_Onizleme->font().pointSize(), 12);
+  EXPECT_TRUE(kart->FTQRBarcode_Onizleme->font().italic());
+
+  // The button hides while the design says the number is printed apart.
+  dz().Edit();
+  d("Barkod_No_Yazsin").setAsBoolean(true);
+  kart->gereksiz_buton_gorunumleri_olmasin();
+  EXPECT_TRUE(kart->Button_barkod_fontu->isHidden());
+}
+
+TEST_F(BarKart, PrintRunsTheCardRunThroughTheStartPositionDialog) {
+  dizayn("Raf");
+  kayit("KART-1");
+  ac();
+  std::vector<Sheet> onizlenen;
+  BaskiCikisi eski = baski_cikisi();
+  baski_cikisi().onizle = [&](const Sheet& s, QWidget*) { onizlenen.push_back(s); };
+  bool sablon_gorundu = false;
+  QTimer::singleShot(0, [&] {
+    auto* f = dynamic_cast<Tkactan_kaca_F*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    sablon_gorundu = !kart->FTQRBarcode_Onizleme_yatay_sablon->isHidden();
+    EXPECT_EQ(f->ComboBox_dizayn()->currentText(), "Raf");
+    EXPECT_EQ(f->Edit_bitis()->text(), "24");
+    f->Button_tamam()->click();
+  });
+  kart->Button_yazdir->click();
+  baski_cikisi() = eski;
+  EXPECT_TRUE(sablon_gorundu);
+  EXPECT_TRUE(kart->FTQRBarcode_Onizleme_yatay_sablon->isHidden());
+  EXPECT_EQ(kart->PageControl_dizayn->currentIndex(), 2);
+  ASSERT_EQ(onizlenen.size(), 1u);
+  int barkodlar = 0;
+  for (const SheetItem& i : onizlenen[0].items)
+    if (const auto* b = std::get_if<BarcodeItem>(&i)) {
+      ++barkodlar;
+      EXPECT_EQ(b->caption, "KART-1");
+    }
+  EXPECT_EQ(barkodlar, 24);
+  EXPECT_TRUE(prompter.shown.empty()) << metinler().join("|");
+}
+
+TEST_F(BarKart, HelpPagesOpenWhenTheyExist) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  kart->Button_dizayn_yardim->click();
+  EXPECT_TRUE(acilan.isEmpty());
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_TRUE(prompter.last().text.contains("dizayn_nasil_yapilir.html"));
+  const QString sayfa = Tbar_kart_F::yardim_sayfasi(1);
+  QDir().mkpath(QFileInfo(sayfa).path());
+  QFile f(sayfa);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  kart->Button_yazici_yardim->click();
+  EXPECT_EQ(acilan, QStringList{sayfa});
+}
+
+TEST_F(BarKart, ObjectButtonsOpenTheirDialogsThroughTheRegistryWithTheSlot) {
+  dizayn("Raf");
+  kayit("111");
+  QList<QPair<int, int>> acilan_pencereler;  // dialog kind, slot
+  for (NesnePenceresi p :
+       {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay, NesnePenceresi::bar_sys})
+    nesne_penceresi_kaydet(p, [&, p](QWidget*, int slot) {
+      acilan_pencereler << qMakePair(int(p), slot);
+      EXPECT_NE(bb().State(), DatasetState::Insert) << "the dialog edits a stored record";
+    });
+  ac();
+  QTest::keyClick(kart.get(), Qt::Key_F4);
+  numara_yaz("222");
+  kart->satir(3).btn->click();
+  EXPECT_EQ(bb().State(), DatasetState::Edit);
+  EXPECT_EQ(bb().RecordCount(), 2);
+  kart->Panel_RESIMEKLEClick();
+  kart->satir(34).btn->click();
+  kart->btn21->click();
+  EXPECT_EQ(acilan_pencereler, (QList<QPair<int, int>>{{int(NesnePenceresi::bar_dzyn_detay), 3},
+                                                       {int(NesnePenceresi::rsm_dzyn_detay), 34},
+                                                       {int(NesnePenceresi::bar_sys), 21}}));
+  for (NesnePenceresi p :
+       {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay, NesnePenceresi::bar_sys})
+    nesne_penceresi_kaydet(p, nullptr);
+}
+
+TEST_F(BarKart, ExcelEntryModeExplainsAndTradesTheMenuForItsPanel) {
+  dizayn("Raf");
+  kayit("111");
+  excel_giris_modu = true;
+  ac();
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.last().caption, "KISA BİR BİLGİLENDİRME !");
+  EXPECT_EQ(prompter.last().text, mesaj(2456) + mesaj(2457));
+  EXPECT_EQ(prompter.last().icon, PromptIcon::Information);
+  EXPECT_FALSE(kart->GroupBox_excelgiris_1->isHidden());
+  EXPECT_TRUE(kart->Panel_sagmenu->isHidden());
+  kart->close();
+  EXPECT_FALSE(excel_giris_modu) << "closing ends the entry mode";
+}
