@@ -9,6 +9,7 @@
 // With --keep the company is built once in DIR and reused by later runs (the bulk delete removes
 // 100,000 records, which the next run adds back).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
