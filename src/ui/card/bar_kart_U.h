@@ -35,6 +35,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class StokSecici;
 class TData;
 class TFTQRBarcode;
 
@@ -96,6 +97,7 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   BoundComboBox* DBComboBox_kagit_yonu;
   BoundLineEdit* DBEdit_sayfa_ust;
   BoundLineEdit* DBEdit_sayfa_sol;
+  StokSecici* StokSecici_sayfa;  // "Hazır Etiket Stoku ": fills the page from a product
   // Tab "Sayfadaki Etiketlerin Dizaynı".
   BoundComboBox* DBComboBox_yatayda;
   BoundComboBox* DBComboBox_dikeyde;
