@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -121,10 +120,9 @@ TEST(BarcodeVerb, WritesSvgAndPdf) {
   const QString pdf = dir.filePath("s.pdf");
   r = kartelon({"--symbology", "Code 128", "--text", "PDF-1", "--out", pdf, "--orientation", "90"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
-  QProcess raster;
-  raster.start("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, dir.filePath("p")});
-  ASSERT_TRUE(raster.waitForFinished(60000));
-  EXPECT_EQ(decodeText(QImage(dir.filePath("p.png"))), "PDF-1");
+  const std::vector<QImage> pages = pdfPages(pdf, 300);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(decodeText(pages[0]), "PDF-1");
 }
 
 TEST(BarcodeVerb, RefusesBadInputAndWritesNothing) {

@@ -16,6 +16,7 @@
 #include "ui/backup/yedekleme_pencereleri.h"
 #include "ui/card/bar_kart_U.h"
 #include "ui/designer/nesne_pencereleri.h"
+#include "ui/list/liste_pencereleri.h"
 #include "uygulama.h"
 
 namespace {
@@ -35,6 +36,7 @@ void pencereleri_kaydet() {
   erisim_pencerelerini_kaydet();
   yedekleme_pencerelerini_kaydet();
   nesne_pencerelerini_kaydet();
+  liste_pencerelerini_kaydet();
 }
 
 QString kok_secenegi(const QStringList& args) {
