@@ -86,8 +86,8 @@ YaziciHedefi::~YaziciHedefi() {
 }
 
 bool YaziciHedefi::sayfa(const Sheet& s) {
-  if (!ressam_ && yazici_.outputFormat() == QPrinter::NativeFormat &&
-      yazici_.printerName().isEmpty()) {
+  // A printer made from no printer has neither a name nor a file to write.
+  if (!ressam_ && yazici_.printerName().isEmpty() && yazici_.outputFileName().isEmpty()) {
     hata_ = varsayilan_yazici_yok;
     return false;
   }
