@@ -90,9 +90,10 @@ TEST_F(StokSecimi, TypingFiltersAndTheBrandNarrows) {
   // A brand lists its parts without repeating the brand.
   ara("");
   secici->ComboBox_marka->setCurrentText("Avery");
-  EXPECT_GT(satirlar().size(), 100);
-  EXPECT_TRUE(std::all_of(satirlar().begin(), satirlar().end(),
-                          [](const QString& s) { return !s.startsWith("Avery "); }));
+  const QStringList avery = satirlar();
+  EXPECT_GT(avery.size(), 100);
+  EXPECT_TRUE(std::none_of(avery.begin(), avery.end(),
+                           [](const QString& s) { return s.startsWith("Avery "); }));
   ara("yokboyle");
   EXPECT_TRUE(satirlar().isEmpty());
   EXPECT_FALSE(secici->Button_stok_uygula->isEnabled());
