@@ -19,7 +19,10 @@
 #include "bar_kart_U.h"
 #include "etiket_onizleme.h"
 #include "onizleme_alani.h"
+#include "surukle_birak.h"
 #include "printing/kagit.h"
+#include "stok_secici.h"
+#include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "ui/widgets/bound_controls.h"
@@ -553,7 +556,16 @@ QWidget* Tbar_kart_F::sayfa_sekmesi_kur() {
   DBEdit_sayfa_ust->setParent(kenar);
   DBEdit_sayfa_sol->setParent(kenar);
   l->addWidget(kenar);
-  l->addStretch();
+  StokSecici_sayfa = new StokSecici(etiket_stoklari(program_dizini()), w);
+  StokSecici_sayfa->secildi = [this](const EtiketStoku& s) {
+    calistir([&] {
+      Dataset& dz = data_.bar_dzyn;
+      if (!dz.Active() || dz.IsEmpty()) return;
+      stoku_uygula(dz, s);
+      RxDBComboBox_kagitboyutuChange();
+    });
+  };
+  l->addWidget(StokSecici_sayfa, 1);
 
   // A choice from the list applies at once; a typed name when the box is left.
   connect(RxDBComboBox_kagitboyutu, &QComboBox::activated, this,
@@ -722,6 +734,12 @@ void Tbar_kart_F::eylemleri_kur() {
     if (e.is) connect(e.eylem, &QAction::triggered, this, e.is);
     addAction(e.eylem);
   }
+  // Ctrl+Z on the card; an editor with the focus keeps it for its own text.
+  Action_geri_al = new QAction(QStringLiteral("Geri Al (Ctrl+Z)"), this);
+  Action_geri_al->setShortcut(QKeySequence::Undo);
+  Action_geri_al->setShortcutContext(Qt::WindowShortcut);
+  connect(Action_geri_al, &QAction::triggered, this, [this] { surukle_birak->geri_al(); });
+  addAction(Action_geri_al);
   // Esc closes the card through the dialog's own reject, which runs the close sequence.
   Action_cikis = new QAction(QStringLiteral("Çıkış (Esc)"), this);
   Action_cikis->setShortcut(QKeySequence(Qt::Key_Escape));
