@@ -261,8 +261,12 @@ void Tbar_menu_F::resizeEvent(QResizeEvent* e) {
 
 void Tbar_menu_F::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && FormActivate)
-    FormActivate(*this);
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    if (FormActivate) FormActivate(*this);
+  } else if (FormDeactivate) {
+    FormDeactivate(*this);
+  }
 }
 
 void Tbar_menu_F::keyPressEvent(QKeyEvent* e) {

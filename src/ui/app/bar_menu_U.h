@@ -103,6 +103,7 @@ class Tbar_menu_F final : public QMainWindow {
   // can build the window without running them.
   std::function<void(Tbar_menu_F&)> FormShow;
   std::function<void(Tbar_menu_F&)> FormActivate;
+  std::function<void(Tbar_menu_F&)> FormDeactivate;  // another window became the active one
   // Whether the active company's barcode table is empty ("Barkod Bul" hides itself then).
   std::function<bool()> barkod_tablosu_bos;
   // After the search dialog closed with a record chosen: move the barcode table to it.
