@@ -939,3 +939,27 @@ TEST_F(Surukle, RightClickOpensTheObjectsSettingsAndMovesNothing) {
                            NesnePenceresi::bar_sys})
     nesne_penceresi_kaydet(p, nullptr);
 }
+
+TEST_F(BarKart, DesignSectionPlaysTheDragHintOnce) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  OnizlemeAlani& a = *kart->Panel_onizleme_alt;
+  kart->oxButton_dizayn->click();
+  ASSERT_TRUE(a.Timer_surukle_birak->isActive());
+  EXPECT_EQ(a.Timer_surukle_birak->interval(), 200);
+  const QPoint ilk = a.Label_surukle_ipucu->pos(), ikinci = a.Label_sag_tik_ipucu->pos();
+  EXPECT_EQ(ilk, a.Panel12->pos() + QPoint(70, 98));
+  for (int i = 1; i <= 19; ++i) a.Timer_surukle_birakTimer();
+  EXPECT_FALSE(a.Label_surukle_ipucu->isHidden());
+  EXPECT_EQ(a.Label_surukle_ipucu->pos(), ilk - QPoint(57, 57)) << "19 ticks of 3 pixels";
+  for (int i = 20; i <= 32; ++i) a.Timer_surukle_birakTimer();
+  EXPECT_TRUE(a.Label_surukle_ipucu->isHidden());
+  EXPECT_FALSE(a.Label_sag_tik_ipucu->isHidden());
+  EXPECT_EQ(a.Label_sag_tik_ipucu->pos(), ikinci + QPoint(0, 39));
+  a.Timer_surukle_birakTimer();
+  EXPECT_TRUE(a.Label_sag_tik_ipucu->isHidden());
+  EXPECT_FALSE(a.Timer_surukle_birak->isActive());
+  EXPECT_EQ(a.Label_surukle_ipucu->pos(), ilk);
+  EXPECT_EQ(a.Label_sag_tik_ipucu->pos(), ikinci);
+}
