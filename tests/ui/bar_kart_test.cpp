@@ -963,3 +963,26 @@ TEST_F(BarKart, DesignSectionPlaysTheDragHintOnce) {
   EXPECT_EQ(a.Label_surukle_ipucu->pos(), ilk);
   EXPECT_EQ(a.Label_sag_tik_ipucu->pos(), ikinci);
 }
+
+TEST_F(BarKart, WithoutADesignTheFirstPagePreviewMakesOne) {
+  kayit("111");
+  Dataset& ayar = data->g_ayar;
+  if (ayar.IsEmpty())
+    ayar.Insert();
+  else
+    ayar.Edit();
+  ayar.FieldByName("LOGICAL35").setAsBoolean(true);  // the samples were added long ago
+  ayar.Post();
+  prompter.answers.push_back(PromptButton::Yes);  // the record's own design deleted
+  while (!dz().IsEmpty()) dz().Delete();
+  prompter.shown.clear();
+  yazici_cevabi = "A4-3X8";
+  ac();
+  ASSERT_TRUE(dz().IsEmpty());
+  EXPECT_EQ(soruldu, 0);
+  kart->Panel_onizleme_alt->buton_onizleme->click();
+  EXPECT_EQ(dz().RecordCount(), 1);
+  EXPECT_EQ(soruldu, 1) << "the new design asks for the printer";
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Dizayn-1");
+  EXPECT_EQ(kart->Panel_onizleme_alt->QRPreview1->barkod_sayisi(), 24);
+}
