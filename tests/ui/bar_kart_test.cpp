@@ -828,6 +828,11 @@ TEST_F(Surukle, ADragByKnownPixelsStoresWholeMillimetresForEveryKind) {
       EXPECT_EQ(ds.State(), DatasetState::Browse) << "posted";
       if (konum_alanlari(slot).detay)
         EXPECT_EQ(w->pos(), once + c.kayma) << slot << ": a detail record's object stays put";
+      if (slot == 31 || slot == 38) {
+        const QImage resim = w->grab().toImage();
+        EXPECT_EQ(resim.pixelColor(resim.rect().center()), QColor(Qt::darkGreen))
+            << slot << ": the picture moved with its holder";
+      }
       else if (slot == 1)
         EXPECT_EQ(w->x(), R(c.mm.x() * birim::k())) << "a text is drawn again at whole mm";
     }
