@@ -188,6 +188,8 @@ int main(int argc, char** argv) {
   const double sil = t.nsecsElapsed() / 1e6;
   std::printf("deleted %d of %d listed\n", silinen.kaydedilen, silinen.toplam);
   liste.close();
+  // A kept company goes back to its full size for the next run (and for looking at it).
+  if (!sakla.isEmpty()) kayitlari_ekle(data, kayitlar);
 
   const double bellek = tepe_bellek_kb() / 1024.0;
   const Hedef hedefler[] = {

@@ -42,7 +42,9 @@ namespace {
 QString sure(qint64 saniye) {
   const auto iki = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
   if (saniye >= 3600)
-    return QStringLiteral("%1:%2:%3").arg(saniye / 3600).arg(iki(saniye / 60 % 60), iki(saniye % 60));
+    return QStringLiteral("%1:%2:%3")
+        .arg(saniye / 3600)
+        .arg(iki(saniye / 60 % 60), iki(saniye % 60));
   return QStringLiteral("%1:%2").arg(saniye / 60).arg(iki(saniye % 60));
 }
 
@@ -65,8 +67,8 @@ std::function<void(int, int)> terminal_ilerlemesi(QTextStream& err, const QStrin
   if (isatty(STDERR_FILENO) == 0) return {};
   auto saat = std::make_shared<QElapsedTimer>();
   saat->start();
-  return [&err, ne, saat, sonCizim = qint64(-1), genislik = 0, bitti = false](
-             int yapilan, int toplam) mutable {
+  return [&err, ne, saat, sonCizim = qint64(-1), genislik = 0, bitti = false](int yapilan,
+                                                                              int toplam) mutable {
     const bool son = yapilan >= toplam;
     if (son && bitti) return;  // the closing line is drawn once
     bitti = son;

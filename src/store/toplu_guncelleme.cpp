@@ -1,10 +1,12 @@
 #include "toplu_guncelleme.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -146,6 +148,27 @@ class Parcali {
   std::map<int, std::unique_ptr<QSqlQuery>> sorgular_;
 };
 
+
+// A larger page cache while the bulk work runs: a group's pages then stay in memory until its
+// commit instead of spilling to the file (and its journal) on the way. The old size comes back.
+class GenisOnbellek {
+ public:
+  explicit GenisOnbellek(const std::shared_ptr<TableFile>& dosya) : db_(dosya->database()) {
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next()) eski_ = q.value(0).toLongLong();
+    q.exec(QStringLiteral("PRAGMA cache_size = -65536"));  // 64 MiB
+  }
+  ~GenisOnbellek() {
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(eski_));
+  }
+  GenisOnbellek(const GenisOnbellek&) = delete;
+  GenisOnbellek& operator=(const GenisOnbellek&) = delete;
+
+ private:
+  QSqlDatabase db_;
+  qint64 eski_ = -2000;
+};
 }  // namespace
 
 TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan,
@@ -159,11 +182,15 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
 
   QStringList atamalar{quoteName(f.FieldName()) + QStringLiteral(" = ?")};
   QVariantList degerler{saklanan(f, deger)};
-  // What saving each record would change as well.
+  // What saving each record would change as well: apostrophes in its texts become blanks (a
+  // statement of its own that writes only the rare record holding one) and an empty single-print
+  // design takes the current one.
+  QStringList temizle, kesmeli;
   for (int n = 1; n <= 10; ++n) {
     const QString y = QStringLiteral("YAZI_METNI_%1").arg(n);
     if (y.compare(f.FieldName(), Qt::CaseInsensitive) == 0 || !ds.table().field(y)) continue;
-    atamalar << QStringLiteral("%1 = REPLACE(%1, '''', ' ')").arg(quoteName(y));
+    temizle << QStringLiteral("%1 = REPLACE(%1, '''', ' ')").arg(quoteName(y));
+    kesmeli << QStringLiteral("instr(%1, '''') > 0").arg(quoteName(y));
   }
   const QString dizayn = data.aktif_dizayn_adi();
   if (!dizayn.isEmpty() && ds.table().field(QStringLiteral("ALPHA3")) &&
@@ -174,11 +201,23 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
   }
   TopluSonuc s;
   {
-    Parcali p(TableFile::open(ds.FilePath(), ds.Name()), ds.Name(),
+    auto dosya = TableFile::open(ds.FilePath(), ds.Name());
+    GenisOnbellek onbellek(dosya);
+    Parcali p(dosya, ds.Name(),
               QStringLiteral("UPDATE %1 SET %2").arg(tablo, atamalar.join(QStringLiteral(", "))),
               kosul_sql(kosul), degerler);
-    s = gruplar_halinde(ds, ids, grup, ilerleme,
-                        [&p](const qint64* i, int n) { return p.calistir(i, n); });
+    std::optional<Parcali> t;
+    if (!temizle.isEmpty())
+      t.emplace(dosya, ds.Name(),
+                QStringLiteral("UPDATE %1 SET %2").arg(tablo, temizle.join(QStringLiteral(", "))),
+                kosul_sql(kosul) +
+                    QStringLiteral(" AND (%1)").arg(kesmeli.join(QStringLiteral(" OR "))),
+                QVariantList{});
+    // The clean-up first, while the condition still holds; both in the same group.
+    s = gruplar_halinde(ds, ids, grup, ilerleme, [&p, &t](const qint64* i, int n) {
+      if (t) t->calistir(i, n);
+      return p.calistir(i, n);
+    });
   }
   cursorlari_yenile(data, ds);
   return s;
@@ -191,9 +230,10 @@ TopluSonuc listelenenleri_sil(TData& data, Dataset& ds, TopluKosul kosul,
   const std::vector<qint64> ids = ds.ListedRowIds();
   TopluSonuc s;
   {
-    Parcali p(TableFile::open(ds.FilePath(), ds.Name()), ds.Name(),
-              QStringLiteral("DELETE FROM %1").arg(quoteName(ds.table().name)), kosul_sql(kosul),
-              {});
+    auto dosya = TableFile::open(ds.FilePath(), ds.Name());
+    GenisOnbellek onbellek(dosya);
+    Parcali p(dosya, ds.Name(), QStringLiteral("DELETE FROM %1").arg(quoteName(ds.table().name)),
+              kosul_sql(kosul), {});
     s = gruplar_halinde(ds, ids, grup, ilerleme,
                         [&p](const qint64* i, int n) { return p.calistir(i, n); });
   }

@@ -39,8 +39,8 @@ using TopluIlerleme = std::function<void(int islenen, int toplam)>;
 // a change, else cancelled.
 TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan,
                                    const QVariant& deger, TopluKosul kosul = TopluKosul::Hepsi,
-                                   const TopluIlerleme& ilerleme = {}, int grup = 2000);
+                                   const TopluIlerleme& ilerleme = {}, int grup = 50'000);
 
 // Deletes the listed records of `ds` that pass `kosul`, without asking per record.
 TopluSonuc listelenenleri_sil(TData& data, Dataset& ds, TopluKosul kosul = TopluKosul::Hepsi,
-                              const TopluIlerleme& ilerleme = {}, int grup = 2000);
+                              const TopluIlerleme& ilerleme = {}, int grup = 50'000);

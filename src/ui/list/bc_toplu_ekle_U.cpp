@@ -20,6 +20,7 @@
 #include "store/datam.h"
 #include "store/errors.h"
 #include "store/prompter.h"
+#include "ui/app/enter_ilerler.h"
 #include "ui/app/hata_yakala.h"
 
 namespace {
@@ -115,6 +116,7 @@ Tbc_toplu_ekle_F::Tbc_toplu_ekle_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(
   connect(Button_iptal, &QPushButton::clicked, this, &Tbc_toplu_ekle_F::IptalClick);
   const QByteArray konum = ayar.value(anahtar + "konum").toByteArray();
   if (!konum.isEmpty()) restoreGeometry(konum);
+  enter_ile_ilerle(this);
   onizle();
 }
 

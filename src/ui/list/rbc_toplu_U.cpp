@@ -11,6 +11,7 @@
 #include "store/barkod_kurallari.h"
 #include "store/prompter.h"
 #include "store/toplu_guncelleme.h"
+#include "ui/app/enter_ilerler.h"
 #include "ui/app/hata_yakala.h"
 
 Trbc_toplu_F::Trbc_toplu_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(liste) {
@@ -50,6 +51,7 @@ Trbc_toplu_F::Trbc_toplu_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(liste) {
   kapat->setAutoDefault(false);
   connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
   d->addWidget(kapat, 11, 2);
+  enter_ile_ilerle(this);
   Edit_yazi[0]->setFocus();
 }
 
