@@ -406,3 +406,53 @@ TEST_F(ExcelGiris, ExportThatCannotWriteSaysWhyAndLeavesNoFile) {
 }
 
 }  // namespace
+
+// A first use: the card opens on an empty catalogue in Excel entry mode. The file's rows go in
+// beside the sample record, and no empty record is left behind.
+TEST(ExcelGirisIlk, EmptyCatalogueGetsTheRowsAndNoEmptyRecord) {
+  bayraklari_sifirla();
+  QTemporaryDir tmp, ayarlar;
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+  layOutProgramFolder(tmp.path());
+  {
+    TData data(tmp.path());
+    data.isyeri_klasoru_olustur("Veriler");
+    data.aktif.setDatabaseName(veri_dizini());
+    data.aktif.Open();
+    data.aktif.Insert();
+    data.aktif.FieldByName("KODU").setAsString("Veriler");
+    data.aktif.Post();
+    data.tablolari_ac();
+    ScriptedPrompter prompter;
+    excel_giris_modu = true;
+    auto kart = std::make_unique<Tbar_kart_F>(data);
+    kart->yazici_sorusu = [](QWidget*) { return QString("A4"); };
+    kart->resize(1200, 800);
+    kart->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kart.get()));
+    auto* p = dynamic_cast<ExcelGirisPaneli*>(kart->GroupBox_excelgiris_1);
+    ASSERT_NE(p, nullptr);
+    p->ilk_satir->setEditText("2");
+    p->son_satir->setEditText("11");
+    p->numara_sutunu->setEditText("A");
+    p->format_sutunu->setEditText("D");
+    prompter.files.push_back(fixture("atlanan.xlsx"));
+    p->baslat->click();
+    EXPECT_FALSE(kart_acik);
+    QStringList numaralar;
+    Dataset& bb = data.bar_bilgi;
+    bb.Refresh();
+    for (bb.First(); !bb.Eof(); bb.Next()) numaralar << bb.FieldByName("Numarasi").AsString();
+    EXPECT_FALSE(numaralar.contains(QString())) << numaralar.join(",").toStdString();
+    EXPECT_TRUE(numaralar.contains("4006381333931"));
+    EXPECT_TRUE(numaralar.contains("00123"));
+    EXPECT_TRUE(numaralar.contains("KOD39"));
+    kart.reset();
+  }
+  program_dizinini_ata({});
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  QSettings::setDefaultFormat(QSettings::NativeFormat);
+  bayraklari_sifirla();
+}

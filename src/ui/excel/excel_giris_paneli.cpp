@@ -87,7 +87,14 @@ ExcelGirisPaneli::ExcelGirisPaneli(TData& data, QWidget* kart)
   setAutoFillBackground(true);
   bar_dzyn_S = new DataSource(data_.bar_dzyn, this);
 
-  auto* ana = new QVBoxLayout(this);
+  // The lists keep a readable width in the middle of a maximised card.
+  auto* dis = new QHBoxLayout(this);
+  auto* icerik = new QWidget(this);
+  icerik->setMaximumWidth(1100);
+  dis->addStretch();
+  dis->addWidget(icerik, 100);
+  dis->addStretch();
+  auto* ana = new QVBoxLayout(icerik);
   auto* aciklama = new QLabel(
       QStringLiteral("Excel dosyasında bulunan sütunların, programınızda aşağıdaki hangi alana "
                      "denk geldiğini belirterek BAŞLAT butonuna basınız.."),
@@ -125,7 +132,7 @@ ExcelGirisPaneli::ExcelGirisPaneli(TData& data, QWidget* kart)
   sol->addWidget(etiket(QStringLiteral("Baskı Adedi :  "), this), r, 0);
   sol->addWidget(adet_sutunu, r, 1);
   sol->addWidget(new QLabel(QStringLiteral("Sütunundan Al"), this), r++, 2);
-  sol->setRowStretch(r, 1);
+  sol->setAlignment(Qt::AlignTop);  // the short column stays at the top
   iki_sutun->addLayout(sol);
   iki_sutun->addSpacing(40);
 
@@ -144,6 +151,7 @@ ExcelGirisPaneli::ExcelGirisPaneli(TData& data, QWidget* kart)
   }
   sag->setColumnStretch(2, 1);
   iki_sutun->addLayout(sag, 1);
+  ana->addSpacing(12);
   ana->addLayout(iki_sutun);
 
   auto* dugmeler = new QHBoxLayout;
