@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "excel/excel_hatasi.h"
 #include "excel/sutun.h"
