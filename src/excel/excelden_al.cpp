@@ -107,35 +107,15 @@ int numara_reddi(const QString& numara, const QString& format) {
   return NumaraDenetcisi().reddi(numara, format);
 }
 
-ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
-                             const std::function<void(int, int)>& ilerleme) {
-  if (a.ilk_satir < 1)
-    throw ExcelHatasi(QStringLiteral("the first row of the records is not given"), mesaj(1009));
-  if (a.son_satir && *a.son_satir < 1)
-    throw ExcelHatasi(QStringLiteral("the last row must be a row number from 1 on"),
-                      QStringLiteral("Kayıtların bittiği satır 1 ya da daha büyük bir satır "
-                                     "numarası olmalıdır."));
-  QString format;
-  if (!a.format.trimmed().isEmpty()) {
-    format = bicim_adi(a.format);
-    if (format.isEmpty())
-      throw ExcelHatasi(QStringLiteral("'%1' is not a barcode format; the formats are: %2")
-                            .arg(a.format, barkod_formatlari.join(QLatin1String(", "))),
-                        QStringLiteral("'%1' bir barkod formatı değil. Formatlar: %2")
-                            .arg(a.format, barkod_formatlari.join(QLatin1String(", "))));
-  }
+namespace {
 
-  // Which field from which column, by the order of the record's fields.
+// The columns the settings name, by the order of the record's fields; a column that is no column
+// letter gets 0.
+std::vector<std::pair<int, Eslesme>> eslesmeler_(const ExcelGirisAyarlari& a) {
   std::vector<std::pair<int, Eslesme>> eslesmeler;
   auto esle = [&](int alan, const QString& ne, const QString& ad, const QString& harfler) {
     if (harfler.trimmed().isEmpty()) return;
-    const int sutun = sutun_numarasi(harfler.trimmed());
-    if (sutun == 0)
-      throw ExcelHatasi(
-          QStringLiteral("%1: '%2' is not a column letter (A ... CG, in capitals)")
-              .arg(ne, harfler),
-          QStringLiteral("%1: '%2' bir sütun harfi değil (A ... CG, büyük harfle).").arg(ad, harfler));
-    eslesmeler.push_back({alan, {ne, ad, harfler.trimmed(), sutun}});
+    eslesmeler.push_back({alan, {ne, ad, harfler.trimmed(), sutun_numarasi(harfler.trimmed())}});
   };
   esle(K::Numarasi, QStringLiteral("barcode number column"), QStringLiteral("Barkod numarası sütunu"),
        a.numara_sutunu);
@@ -146,12 +126,34 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
          QStringLiteral("Yazı %1 sütunu").arg(n + 1), a.yazi_sutunlari[n]);
   esle(K::BaskiAdedi, QStringLiteral("print count column"), QStringLiteral("Baskı adedi sütunu"),
        a.adet_sutunu);
+  return eslesmeler;
+}
+
+}  // namespace
+
+QString giris_ayari_hatasi(const ExcelGirisAyarlari& a) {
+  if (a.ilk_satir < 1) return QStringLiteral("the first row of the records is not given");
+  if (a.son_satir && *a.son_satir < 1)
+    return QStringLiteral("the last row must be a row number from 1 on");
+  if (!a.format.trimmed().isEmpty() && bicim_adi(a.format).isEmpty())
+    return QStringLiteral("'%1' is not a barcode format; the formats are: %2")
+        .arg(a.format, barkod_formatlari.join(QLatin1String(", ")));
+  const auto eslesmeler = eslesmeler_(a);
+  for (const auto& [alan, e] : eslesmeler)
+    if (e.sutun == 0)
+      return QStringLiteral("%1: '%2' is not a column letter (A ... CG, in capitals)")
+          .arg(e.ne, e.harfler);
   if (eslesmeler.empty())
-    throw ExcelHatasi(
-        QStringLiteral("no column is given: say at least which column holds the "
-                       "barcode numbers or a text"),
-        QStringLiteral("Hiçbir sütun belirtilmedi: en az barkod numaralarının ya da bir yazının "
-                       "hangi sütunda olduğunu seçin."));
+    return QStringLiteral(
+        "no column is given: say at least which column holds the barcode numbers or a text");
+  return {};
+}
+
+ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
+                             const std::function<void(int, int)>& ilerleme) {
+  if (const QString h = giris_ayari_hatasi(a); !h.isEmpty()) throw ExcelHatasi(h);
+  const QString format = a.format.trimmed().isEmpty() ? QString() : bicim_adi(a.format);
+  const auto eslesmeler = eslesmeler_(a);
 
   workbook::Sheet s;
   try {
