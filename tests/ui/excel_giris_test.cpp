@@ -126,7 +126,10 @@ TEST_F(ExcelGiris, PanelCoversTheCardWithItsListsAndRemembersThem) {
   EXPECT_FALSE(p.isHidden());
   EXPECT_EQ(p.title(), "Sütun Bilgisi");
   EXPECT_EQ(p.geometry(), kart->rect()) << "the panel fills the card";
+  EXPECT_LE(p.baslat->mapTo(kart.get(), QPoint(0, p.baslat->height())).y(), kart->height())
+      << "the start button is on the card";
   kart->resize(1000, 700);
+  EXPECT_EQ(kart->size(), QSize(1000, 700)) << "the panel does not stretch the card";
   EXPECT_EQ(p.geometry(), kart->rect());
   EXPECT_EQ(p.numara_sutunu->count(), 86) << "an empty entry and the 85 letters";
   EXPECT_EQ(p.numara_sutunu->itemText(86 - 1), "CG");
@@ -187,6 +190,8 @@ TEST_F(ExcelGiris, ImportAddsTheRowsReportsTheOnesLeftOutAndClosesTheCard) {
   EXPECT_FALSE(kart->isVisible());
   EXPECT_TRUE(p.ilerleme_paneli->isHidden());
   EXPECT_EQ(p.ilerleme->value(), 3);
+  EXPECT_EQ(p.geometry(), kart->rect()) << "the panel, and the progress over it, fit the card";
+  EXPECT_EQ(p.ilerleme_paneli->geometry(), p.rect());
   EXPECT_EQ(p.ilerleme_metni->text().toStdString(), "3. Kayıt İşleniyor..");
 
   const std::vector<QStringList> beklenen{

@@ -21,6 +21,8 @@
 #include "onizleme_alani.h"
 #include "surukle_birak.h"
 #include "printing/kagit.h"
+#include "stok_secici.h"
+#include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "ui/excel/excel_giris_paneli.h"
@@ -554,7 +556,16 @@ QWidget* Tbar_kart_F::sayfa_sekmesi_kur() {
   DBEdit_sayfa_ust->setParent(kenar);
   DBEdit_sayfa_sol->setParent(kenar);
   l->addWidget(kenar);
-  l->addStretch();
+  StokSecici_sayfa = new StokSecici(etiket_stoklari(program_dizini()), w);
+  StokSecici_sayfa->secildi = [this](const EtiketStoku& s) {
+    calistir([&] {
+      Dataset& dz = data_.bar_dzyn;
+      if (!dz.Active() || dz.IsEmpty()) return;
+      stoku_uygula(dz, s);
+      RxDBComboBox_kagitboyutuChange();
+    });
+  };
+  l->addWidget(StokSecici_sayfa, 1);
 
   // A choice from the list applies at once; a typed name when the box is left.
   connect(RxDBComboBox_kagitboyutu, &QComboBox::activated, this,

@@ -90,6 +90,8 @@ ExcelGirisPaneli::ExcelGirisPaneli(TData& data, QWidget* kart)
 
   // The lists keep a readable width in the middle of a maximised card.
   auto* dis = new QHBoxLayout(this);
+  // The card gives the size: the wrapped instruction must not make the panel taller than it.
+  dis->setSizeConstraint(QLayout::SetNoConstraint);
   auto* icerik = new QWidget(this);
   icerik->setMaximumWidth(1100);
   dis->addStretch();
