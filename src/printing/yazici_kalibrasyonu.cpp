@@ -84,10 +84,17 @@ void kalibrasyon_sayfasini_ciz(QPainter& p, QSizeF kagitMm, const QString& yazic
   // Crosshairs with a circle, so their centre is easy to find on paper.
   const double a = kalibrasyon_artisi;
   const QPointF artilar[] = {nokta(a, a), nokta(kagitMm.width() - a, kagitMm.height() - a)};
-  for (const QPointF& m : artilar) {
+  QFont harf = yazi;
+  harf.setPointSizeF(12);
+  harf.setBold(true);
+  p.setFont(harf);
+  for (int i = 0; i < 2; ++i) {
+    const QPointF& m = artilar[i];
     p.drawLine(m - QPointF(10 * kx, 0), m + QPointF(10 * kx, 0));
     p.drawLine(m - QPointF(0, 10 * ky), m + QPointF(0, 10 * ky));
     p.drawEllipse(m, 4 * kx, 4 * ky);
+    p.drawText(QRectF(m + QPointF(5 * kx, -11 * ky), QSizeF(8 * kx, 6 * ky)),
+               Qt::AlignLeft | Qt::AlignBottom, QString(QChar(u'A' + i)));
   }
 
   QFont baslik = yazi;

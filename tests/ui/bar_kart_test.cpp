@@ -828,6 +828,11 @@ TEST_F(Surukle, ADragByKnownPixelsStoresWholeMillimetresForEveryKind) {
       EXPECT_EQ(ds.State(), DatasetState::Browse) << "posted";
       if (konum_alanlari(slot).detay)
         EXPECT_EQ(w->pos(), once + c.kayma) << slot << ": a detail record's object stays put";
+      if (slot == 31 || slot == 38) {
+        const QImage resim = w->grab().toImage();
+        EXPECT_EQ(resim.pixelColor(resim.rect().center()), QColor(Qt::darkGreen))
+            << slot << ": the picture moved with its holder";
+      }
       else if (slot == 1)
         EXPECT_EQ(w->x(), R(c.mm.x() * birim::k())) << "a text is drawn again at whole mm";
     }
@@ -938,4 +943,51 @@ TEST_F(Surukle, RightClickOpensTheObjectsSettingsAndMovesNothing) {
   for (NesnePenceresi p : {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay,
                            NesnePenceresi::bar_sys})
     nesne_penceresi_kaydet(p, nullptr);
+}
+
+TEST_F(BarKart, DesignSectionPlaysTheDragHintOnce) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  OnizlemeAlani& a = *kart->Panel_onizleme_alt;
+  kart->oxButton_dizayn->click();
+  ASSERT_TRUE(a.Timer_surukle_birak->isActive());
+  EXPECT_EQ(a.Timer_surukle_birak->interval(), 200);
+  const QPoint ilk = a.Label_surukle_ipucu->pos(), ikinci = a.Label_sag_tik_ipucu->pos();
+  EXPECT_EQ(ilk, a.Panel12->pos() + QPoint(70, 98));
+  for (int i = 1; i <= 19; ++i) a.Timer_surukle_birakTimer();
+  EXPECT_FALSE(a.Label_surukle_ipucu->isHidden());
+  EXPECT_EQ(a.Label_surukle_ipucu->pos(), ilk - QPoint(57, 57)) << "19 ticks of 3 pixels";
+  for (int i = 20; i <= 32; ++i) a.Timer_surukle_birakTimer();
+  EXPECT_TRUE(a.Label_surukle_ipucu->isHidden());
+  EXPECT_FALSE(a.Label_sag_tik_ipucu->isHidden());
+  EXPECT_EQ(a.Label_sag_tik_ipucu->pos(), ikinci + QPoint(0, 39));
+  a.Timer_surukle_birakTimer();
+  EXPECT_TRUE(a.Label_sag_tik_ipucu->isHidden());
+  EXPECT_FALSE(a.Timer_surukle_birak->isActive());
+  EXPECT_EQ(a.Label_surukle_ipucu->pos(), ilk);
+  EXPECT_EQ(a.Label_sag_tik_ipucu->pos(), ikinci);
+}
+
+TEST_F(BarKart, WithoutADesignTheFirstPagePreviewMakesOne) {
+  kayit("111");
+  Dataset& ayar = data->g_ayar;
+  if (ayar.IsEmpty())
+    ayar.Insert();
+  else
+    ayar.Edit();
+  ayar.FieldByName("LOGICAL35").setAsBoolean(true);  // the samples were added long ago
+  ayar.Post();
+  prompter.answers.push_back(PromptButton::Yes);  // the record's own design deleted
+  while (!dz().IsEmpty()) dz().Delete();
+  prompter.shown.clear();
+  yazici_cevabi = "A4-3X8";
+  ac();
+  ASSERT_TRUE(dz().IsEmpty());
+  EXPECT_EQ(soruldu, 0);
+  kart->Panel_onizleme_alt->buton_onizleme->click();
+  EXPECT_EQ(dz().RecordCount(), 1);
+  EXPECT_EQ(soruldu, 1) << "the new design asks for the printer";
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Dizayn-1");
+  EXPECT_EQ(kart->Panel_onizleme_alt->QRPreview1->barkod_sayisi(), 24);
 }

@@ -15,6 +15,7 @@
 #include "resimler.h"
 #include "store/bayraklar.h"
 #include "store/surum.h"
+#include "ui/excel/excel_islemleri.h"
 
 namespace {
 
@@ -321,12 +322,7 @@ void Tbar_menu_F::opluBarkodYazdr1Click() {
 }
 
 void Tbar_menu_F::ExceldenBarkodNumaralarAl1Click() {
-  if (kart_acik) return;
-  excel_giris_modu = true;
-  struct Temizle {
-    ~Temizle() { excel_giris_modu = false; }
-  } temizle;
-  pencere_ac(Pencere::bar_kart, this);
+  excel_girisini_ac(this);
 }
 
 void Tbar_menu_F::IsyeriKaydi1Click() {

@@ -25,6 +25,7 @@
 #include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
+#include "ui/excel/excel_giris_paneli.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
 
@@ -165,10 +166,9 @@ void Tbar_kart_F::bolumleri_kur() {
   alt->addWidget(kaydirma, 1);
   sol->addLayout(alt, 1);
 
-  GroupBox_excelgiris_1 = new QGroupBox(QStringLiteral("Excel'den Barkod Numaraları Al"), this);
-  GroupBox_excelgiris_1->setObjectName(QStringLiteral("GroupBox_excelgiris_1"));
+  // Lies over the whole card, outside the layout, when FormShow shows it.
+  GroupBox_excelgiris_1 = new ExcelGirisPaneli(data_, this);
   GroupBox_excelgiris_1->hide();
-  sol->addWidget(GroupBox_excelgiris_1);
 
   auto* ana = new QHBoxLayout(this);
   ana->addLayout(sol, 1);

@@ -46,6 +46,7 @@ Tyazici_ayar_F::Tyazici_ayar_F(const QStringList& yazicilar, QWidget* sahip)
     : QDialog(sahip), sayfa_yazdir(sistem_yazicisina_yazdir) {
   setObjectName(QStringLiteral("yazici_ayar_F"));
   setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
+  setMinimumWidth(680);
   auto* l = new QVBoxLayout(this);
 
   auto* ust = new QFormLayout;
@@ -62,11 +63,11 @@ Tyazici_ayar_F::Tyazici_ayar_F(const QStringList& yazicilar, QWidget* sahip)
   auto* bilgi = new QLabel(
       QStringLiteral(
           "1. Kalibrasyon sayfasını yazdırın; cetveller kağıdın sol ve üst kenarından başlar.\n"
-          "2. A artısının merkezini kağıdın sol ve üst kenarından ölçün: %1 mm olmalıdır.\n"
-          "   Ölçtüğünüz değer fazlaysa kaydırma eksi, azsa artı yönde girilir (54 mm ölçtüyseniz "
+          "2. A artısının merkezini kağıdın sol ve üst kenarından ölçün: %1 mm olmalıdır. "
+          "Ölçtüğünüz değer fazlaysa kaydırma eksi, azsa artı yönde girilir (54 mm ölçtüyseniz "
           "-4).\n"
-          "3. A ile B artıları arasındaki uzaklık sayfada yazandan farklıysa ölçeği düzeltin\n"
-          "   (olması gereken uzaklık / ölçülen uzaklık x 100).\n"
+          "3. A ile B artıları arasındaki uzaklık sayfada yazandan farklıysa ölçeği düzeltin: "
+          "olması gereken uzaklık / ölçülen uzaklık x 100.\n"
           "Ayarlar bu yazıcıya gönderilen her sayfaya uygulanır; PDF dosyalarına uygulanmaz.")
           .arg(kalibrasyon_artisi),
       this);
