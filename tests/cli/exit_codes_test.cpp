@@ -137,14 +137,13 @@ TEST(ExitCodes, EveryVerbSaysWhatWentWrongByItsCode) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const CliRun r = runKartelon(c.args);
     EXPECT_EQ(r.code, c.code) << r.err.toStdString();
-    if (c.code == 0) EXPECT_EQ(r.err, "");
-    // A wrong option shows how the verb is used; a refusal names the verb and the reason.
-    if (c.code == 2)
-      EXPECT_TRUE(r.err.contains("usage", Qt::CaseInsensitive)) << r.err.toStdString();
-    if (c.code == 1)
-      EXPECT_TRUE(r.err.startsWith("kartelon " + c.args.first() + ": ") ||
-                  r.err.contains("\nkartelon " + c.args.first() + ": "))
-          << r.err.toStdString();
+    // Done says nothing on standard error; a wrong option shows how the verb is used; a refusal
+    // names the verb and the reason.
+    const QString verb = "kartelon " + c.args.first() + ": ";
+    const bool says = c.code == 0   ? r.err.isEmpty()
+                      : c.code == 2 ? r.err.contains("usage", Qt::CaseInsensitive)
+                                    : r.err.startsWith(verb) || r.err.contains("\n" + verb);
+    EXPECT_TRUE(says) << r.err.toStdString();
   }
   // Nothing the refused runs named was written.
   EXPECT_FALSE(QFile::exists(png));
