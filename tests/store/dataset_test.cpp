@@ -460,6 +460,7 @@ TEST_F(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
     auto code = [](C c) { return QString::number(static_cast<int>(c)); };
     EXPECT_EQ(heard, (QStringList{code(C::Scrolled), code(C::State), code(C::Field) + ":Numarasi",
                                   code(C::State), code(C::Rows)}));
+    ds.AfterScroll = nullptr;  // it counts into this block's variable
   }
   heard.clear();
   ds.First();
