@@ -3,8 +3,9 @@
 
     scripts/glabels_stok.py [TEMPLATE_DIR] [OUT_FILE]
 
-TEMPLATE_DIR defaults to /usr/share/libglabels-3.0/templates (Debian package glabels-data);
-OUT_FILE to resources/stock/etiket_stoklari.tsv. Only rectangular labels on a single grid (one
+TEMPLATE_DIR defaults to /usr/share/libglabels-3.0/templates (Debian package glabels-data, needed
+only to make the file again; the build uses the committed output); OUT_FILE to
+resources/stock/etiket_stoklari.tsv. Only rectangular labels on a single grid (one
 <Label-rectangle> with one <Layout>) are kept; equivalent parts ("equiv") become rows of their
 own. Lengths are whole hundredths of a millimetre, computed exactly from the templates' units.
 Rows whose labels do not fit the paper, or whose gaps are negative, are left out and counted on
@@ -230,22 +231,23 @@ def main(argv):
     folder = argv[1] if len(argv) > 1 else DEFAULT_DIR
     out = argv[2] if len(argv) > 2 else DEFAULT_OUT
     rows, c = convert(folder)
+    summary = ("%d templates read; %d rows written; left out: %d not rectangular, %d with more "
+               "than one grid, %d not fitting the paper, %d with negative gaps, %d duplicates, "
+               "%d unresolved, %d unreadable" % (
+                   c.templates, len(rows), c.not_rectangle, c.not_single_grid, c.not_fitting,
+                   c.negative_gap, c.duplicate, c.unresolved, c.unreadable))
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         for line in LICENSE.splitlines():
             f.write(("# " + line).rstrip() + "\n")
         f.write("#\n# Made by scripts/glabels_stok.py; lengths in hundredths of a millimetre.\n")
+        f.write("# " + summary + ".\n")
         f.write("# brand\tpart\tdescription\tpaper\tpaper_width\tpaper_height\tacross\tdown\t"
                 "label_width\tlabel_height\tleft_margin\ttop_margin\tgap_across\tgap_down\t"
                 "corner_radius\n")
         for r in rows:
             f.write("\t".join(str(v) for v in r) + "\n")
-    print("%d templates read; %d rows written; left out: %d not rectangular, %d with more than "
-          "one grid, %d not fitting the paper, %d with negative gaps, %d duplicates, "
-          "%d unresolved, %d unreadable" % (c.templates, len(rows), c.not_rectangle,
-                                            c.not_single_grid, c.not_fitting, c.negative_gap,
-                                            c.duplicate, c.unresolved, c.unreadable),
-          file=sys.stderr)
+    print(summary, file=sys.stderr)
     return 0
 
 
