@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <algorithm>
+#include <memory>
+
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/errors.h"
@@ -32,14 +36,51 @@ void isyerini_hazirla(TData& data) {
   data.aktif_isyerini_yaz();
 }
 
+namespace {
+
+// 0:07, 4:42, 1:02:03
+QString sure(qint64 saniye) {
+  const auto iki = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+  if (saniye >= 3600)
+    return QStringLiteral("%1:%2:%3")
+        .arg(saniye / 3600)
+        .arg(iki(saniye / 60 % 60), iki(saniye % 60));
+  return QStringLiteral("%1:%2").arg(saniye / 60).arg(iki(saniye % 60));
+}
+
+}  // namespace
+
+QString ilerleme_satiri(const QString& ne, int yapilan, int toplam, qint64 gecenMs) {
+  const int yuzde = toplam > 0 ? static_cast<int>(100LL * yapilan / toplam) : 100;
+  QString satir = QStringLiteral("%1 %2/%3 (%4%)").arg(ne).arg(yapilan).arg(toplam).arg(yuzde);
+  if (yapilan <= 0 || gecenMs <= 0) return satir;
+  const double hiz = 1000.0 * yapilan / gecenMs;
+  satir += hiz >= 10 ? QStringLiteral(", %1/s").arg(qRound64(hiz))
+                     : QStringLiteral(", %1/s").arg(hiz, 0, 'f', 1);
+  if (yapilan >= toplam)
+    return satir + QStringLiteral(", took %1").arg(sure((gecenMs + 500) / 1000));
+  const qint64 kalanMs = static_cast<qint64>((toplam - yapilan) * (double(gecenMs) / yapilan));
+  return satir + QStringLiteral(", %1 left").arg(sure((kalanMs + 999) / 1000));
+}
+
 std::function<void(int, int)> terminal_ilerlemesi(QTextStream& err, const QString& ne) {
   if (isatty(STDERR_FILENO) == 0) return {};
-  return [&err, ne, son = -1](int yapilan, int toplam) mutable {
-    const int yuzde = toplam > 0 ? static_cast<int>(100LL * yapilan / toplam) : 100;
-    if (yuzde == son) return;
-    son = yuzde;
-    err << '\r' << ne << ' ' << yapilan << '/' << toplam << " (" << yuzde << "%)";
-    if (yapilan >= toplam) err << '\n';
+  auto saat = std::make_shared<QElapsedTimer>();
+  saat->start();
+  return [&err, ne, saat, sonCizim = qint64(-1), genislik = 0, bitti = false](int yapilan,
+                                                                              int toplam) mutable {
+    const bool son = yapilan >= toplam;
+    if (son && bitti) return;  // the closing line is drawn once
+    bitti = son;
+    const qint64 simdi = saat->elapsed();
+    // A terminal redrawn for every record would slow the work it reports.
+    if (!son && sonCizim >= 0 && simdi - sonCizim < 200) return;
+    sonCizim = simdi;
+    const QString satir = ilerleme_satiri(ne, yapilan, toplam, simdi);
+    // Blanks over the rest of a longer line drawn before.
+    err << '\r' << satir << QString(std::max<int>(0, genislik - satir.size()), QLatin1Char(' '));
+    genislik = son ? 0 : static_cast<int>(satir.size());
+    if (son) err << '\n';
     err.flush();
   };
 }

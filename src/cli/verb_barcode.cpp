@@ -12,6 +12,7 @@
 #include "barcode/errors.h"
 #include "barcode/matrix.h"
 #include "barcode/postnet.h"
+#include "barcode/registry.h"
 #include "barcode/renderer.h"
 #include "barcode/symbol_file.h"
 #include "verbs.h"
@@ -231,9 +232,11 @@ QString gs1Form(const QString& name) {
 }
 
 // --text: UTF-8 text converted to Windows-1254, with \xHH for any byte (the Code 128 control
-// bytes 128-136 in particular) and \\ for a backslash.
-bool captionBytes(const QString& text, QByteArray& out, QString& error) {
+// bytes 128-136 in particular) and \\ for a backslash. `malformed` tells a bad escape from a
+// character without a code.
+bool captionBytes(const QString& text, QByteArray& out, QString& error, bool& malformed) {
   out.clear();
+  malformed = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c == QLatin1Char('\\') && i + 1 < text.size()) {
@@ -253,6 +256,7 @@ bool captionBytes(const QString& text, QByteArray& out, QString& error) {
         }
       }
       error = QStringLiteral("bad escape in --text at position %1 (use \\xHH or \\\\)").arg(i + 1);
+      malformed = true;
       return false;
     }
     bool ok = false;
@@ -374,10 +378,17 @@ int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
   const QString path = parser.value(outFile);
   if (!barcode::isSymbolFileType(path))
     return usageError(QStringLiteral("--out must end in .png, .svg or .pdf"));
+  if (IndexOfSymbologyNoCase(parser.value(symbology)) < 0)
+    return usageError(
+        QStringLiteral("--symbology: no symbology is named '%1'").arg(parser.value(symbology)));
 
+  // A malformed escape is a wrong option value; a character outside the code page is text the
+  // symbology cannot take.
   QByteArray caption;
   QString problem;
-  if (!captionBytes(parser.value(text), caption, problem)) {
+  bool malformed = false;
+  if (!captionBytes(parser.value(text), caption, problem, malformed)) {
+    if (malformed) return usageError(problem);
     err << "kartelon barcode: " << problem << "\n";
     return 1;
   }
@@ -397,10 +408,7 @@ int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const SymbologyOption& o : extra) {
       if (!parser.isSet(o.option)) continue;
       const QString error = o.apply(s, parser.value(o.option));
-      if (!error.isEmpty()) {
-        err << "kartelon barcode: " << error << "\n";
-        return 1;
-      }
+      if (!error.isEmpty()) return usageError(error);
     }
     // Validate here: the renderer would quietly draw the sample for a refused caption.
     QByteArray validated = caption;

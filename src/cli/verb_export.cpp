@@ -7,6 +7,7 @@
 #include "ortak.h"
 #include "store/datam.h"
 #include "store/errors.h"
+#include "store/filter_expr.h"
 #include "verbs.h"
 
 namespace {
@@ -54,6 +55,12 @@ QString ayristir(const QStringList& args, Secenekler& s) {
   const QString suffix = QFileInfo(s.out).suffix().toLower();
   if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("csv"))
     return QStringLiteral("--out must end in .xlsx or .csv, not '%1'").arg(s.out);
+  // The filter's form is the option's own business; the catalogue is not needed to check it.
+  if (!s.filter.isEmpty()) try {
+      parseFilter(s.filter, tableDef(TableId::barbilgi), QStringLiteral("--filter"), false);
+    } catch (const DatabaseError& e) {
+      return e.message();
+    }
   return {};
 }
 

@@ -137,7 +137,8 @@ int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err) {
           err, e.message() + QStringLiteral(" (start the program once so it can bring its tables "
                                             "up to date)"));
     }
-    const int eklenen = seri_olustur(data, s.seri);
+    const int eklenen =
+        seri_olustur(data, s.seri, terminal_ilerlemesi(err, QStringLiteral("adding")));
     out << QStringLiteral("Added %1 barcode records (%2 ... %3) to company '%4'.\n")
                .arg(eklenen)
                .arg(seri_numarasi(s.seri, 0), seri_numarasi(s.seri, s.seri.adet - 1),

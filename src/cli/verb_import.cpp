@@ -83,7 +83,7 @@ QString ayristir(const QStringList& args, Secenekler& s) {
   if (s.yardim) return {};
   if (s.root.isEmpty()) return QStringLiteral("--root is required");
   if (s.in.isEmpty()) return QStringLiteral("--in is required");
-  return {};
+  return giris_ayari_hatasi(a);
 }
 
 int hata(QTextStream& err, const QString& metin) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "i18n/mesajlar.h"
+#include "ortak.h"
 #include "printing/baski_islemleri.h"
 #include "printing/cikti.h"
 #include "store/bayraklar.h"
@@ -153,7 +154,8 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
       hedef = std::make_unique<YaziciHedefi>(*yazici);
     }
 
-    const SeriSonuc sonuc = liste_calismasini_yazdir(data, s.frames, d, *hedef);
+    const SeriSonuc sonuc = liste_calismasini_yazdir(
+        data, s.frames, d, *hedef, {}, terminal_ilerlemesi(err, QStringLiteral("printing sheet")));
     if (!sonuc.tamam || !hedef->bitir()) return hata(err, hedef->hata());
     out << sonuc.etiketler << (sonuc.etiketler == 1 ? " label on " : " labels on ")
         << sonuc.sayfalar << (sonuc.sayfalar == 1 ? " sheet" : " sheets");

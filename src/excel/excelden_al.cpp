@@ -76,39 +76,49 @@ int numara_reddi(const QString& numara, const QString& format) {
   return NumaraDenetcisi().reddi(numara, format);
 }
 
-ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
-                             const std::function<void(int, int)>& ilerleme) {
-  if (a.ilk_satir < 1)
-    throw ExcelHatasi(QStringLiteral("the first row of the records is not given"));
-  if (a.son_satir && *a.son_satir < 1)
-    throw ExcelHatasi(QStringLiteral("the last row must be a row number from 1 on"));
-  QString format;
-  if (!a.format.trimmed().isEmpty()) {
-    format = bicim_adi(a.format);
-    if (format.isEmpty())
-      throw ExcelHatasi(QStringLiteral("'%1' is not a barcode format; the formats are: %2")
-                            .arg(a.format, barkod_formatlari.join(QLatin1String(", "))));
-  }
+namespace {
 
-  // Which field from which column, by the order of the record's fields.
+// The columns the settings name, by the order of the record's fields; a column that is no column
+// letter gets 0.
+std::vector<std::pair<int, Eslesme>> eslesmeler_(const ExcelGirisAyarlari& a) {
   std::vector<std::pair<int, Eslesme>> eslesmeler;
   auto esle = [&](int alan, const QString& ne, const QString& harfler) {
     if (harfler.trimmed().isEmpty()) return;
-    const int sutun = sutun_numarasi(harfler.trimmed());
-    if (sutun == 0)
-      throw ExcelHatasi(QStringLiteral("%1: '%2' is not a column letter (A ... CG, in capitals)")
-                            .arg(ne, harfler));
-    eslesmeler.push_back({alan, {ne, harfler.trimmed(), sutun}});
+    eslesmeler.push_back({alan, {ne, harfler.trimmed(), sutun_numarasi(harfler.trimmed())}});
   };
   esle(K::Numarasi, QStringLiteral("barcode number column"), a.numara_sutunu);
   esle(K::Formati, QStringLiteral("format column"), a.format_sutunu);
   for (int n = 0; n < 10; ++n)
     esle(K::Yazi1 + n, QStringLiteral("text %1 column").arg(n + 1), a.yazi_sutunlari[n]);
   esle(K::BaskiAdedi, QStringLiteral("print count column"), a.adet_sutunu);
+  return eslesmeler;
+}
+
+}  // namespace
+
+QString giris_ayari_hatasi(const ExcelGirisAyarlari& a) {
+  if (a.ilk_satir < 1) return QStringLiteral("the first row of the records is not given");
+  if (a.son_satir && *a.son_satir < 1)
+    return QStringLiteral("the last row must be a row number from 1 on");
+  if (!a.format.trimmed().isEmpty() && bicim_adi(a.format).isEmpty())
+    return QStringLiteral("'%1' is not a barcode format; the formats are: %2")
+        .arg(a.format, barkod_formatlari.join(QLatin1String(", ")));
+  const auto eslesmeler = eslesmeler_(a);
+  for (const auto& [alan, e] : eslesmeler)
+    if (e.sutun == 0)
+      return QStringLiteral("%1: '%2' is not a column letter (A ... CG, in capitals)")
+          .arg(e.ne, e.harfler);
   if (eslesmeler.empty())
-    throw ExcelHatasi(
-        QStringLiteral("no column is given: say at least which column holds the "
-                       "barcode numbers or a text"));
+    return QStringLiteral(
+        "no column is given: say at least which column holds the barcode numbers or a text");
+  return {};
+}
+
+ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
+                             const std::function<void(int, int)>& ilerleme) {
+  if (const QString h = giris_ayari_hatasi(a); !h.isEmpty()) throw ExcelHatasi(h);
+  const QString format = a.format.trimmed().isEmpty() ? QString() : bicim_adi(a.format);
+  const auto eslesmeler = eslesmeler_(a);
 
   workbook::Sheet s;
   try {

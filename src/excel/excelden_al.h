@@ -33,6 +33,10 @@ struct ExcelGirisSonucu {
   std::vector<AtlananSatir> atlananlar;
 };
 
+// What is wrong with the settings themselves, before any file is read (no first row, an unknown
+// format, a column that is no column letter, no column at all); an empty string when nothing.
+QString giris_ayari_hatasi(const ExcelGirisAyarlari& a);
+
 // Reads `dosya` and adds its rows to the active company's catalogue. `ilerleme` (when set) hears
 // (done, total) as records are added. Throws ExcelHatasi for a file that cannot be read, an empty
 // sheet and settings that do not fit the sheet, before anything is written; DatabaseError when

@@ -117,10 +117,11 @@ bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b) {
 }
 
 SeriSonuc liste_calismasini_yazdir(TData& data, bool cerceve, BaskiDurumu& d, SayfaHedefi& hedef,
-                                   const std::function<bool()>& iptal) {
+                                   const std::function<bool()>& iptal,
+                                   const std::function<void(int, int)>& ilerleme) {
   data.bar_bilgi.First();
   d.kopya_sayaci = 0;
   TabloKaynagi kaynak(data.bar_bilgi, /*bosBir=*/true);
   const EtiketSablonu sablon(gecerli_girdi(data, cerceve), kaynak);
-  return seri_calistir(sablon, kaynak, d, hedef, iptal);
+  return seri_calistir(sablon, kaynak, d, hedef, iptal, ilerleme);
 }

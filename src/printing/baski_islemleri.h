@@ -59,5 +59,7 @@ bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b);
 
 // A whole serial run of the prepared list run from position d.ilk_baslangic of the first sheet:
 // the design is read once, then sheet after sheet is built from the list and handed to `hedef`.
-SeriSonuc liste_calismasini_yazdir(TData& data, bool cerceve, BaskiDurumu& d, SayfaHedefi& hedef,
-                                   const std::function<bool()>& iptal = {});
+SeriSonuc liste_calismasini_yazdir(
+    TData& data, bool cerceve, BaskiDurumu& d, SayfaHedefi& hedef,
+    const std::function<bool()>& iptal = {},
+    const std::function<void(int yapilan, int toplam)>& ilerleme = {});

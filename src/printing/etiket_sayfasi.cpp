@@ -7,6 +7,7 @@
 
 #include "barkod_cizimi.h"
 #include "birim.h"
+#include "etiket_resmi.h"
 #include "i18n/mesajlar.h"
 #include "kagit.h"
 #include "renkler.h"
@@ -72,19 +73,6 @@ QFont font_kur(const Alanlar& a, const QString& ad, const QString& boyut, const 
   return f;
 }
 
-QImage resim_yukle(const QString& yol) {
-  if (yol.isEmpty() || !QFileInfo::exists(yol)) return {};
-  return QImage(yol);
-}
-
-// A symbol name must stay inside the symbol folder.
-QString simge_yolu(const QString& klasor, const QString& ad) {
-  if (ad.isEmpty() || ad.contains(QLatin1Char('/')) || ad.contains(QLatin1Char('\\')) ||
-      ad == QLatin1String("..") || ad == QLatin1String("."))
-    return {};
-  return klasor + QLatin1Char('/') + ad;
-}
-
 int piksel(const Alanlar& a, const QString& ad) {
   return std::max(0, R(a.sayi0(ad)));
 }
@@ -148,11 +136,12 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   if (const auto c = yazi_rengi(dz.metin("BAR_F_COLOR"))) barkodRengi_ = *c;
   barkodGorunur_ = !dz.mantik("BAR_CIZGILERINI_GOSTERME");
 
-  // Pictures 31-33 and symbols 36-37 of the design: left out for the whole sheet when missing.
+  // Pictures 31-33 and symbols 36-37 of the design: left out for the whole sheet when missing
+  // (and told once).
   for (int s : {31, 32, 33}) {
     const QString yol = dt.metin(n("Resim_Yolu_", s));
     if (yol.isEmpty() || !dz.mantik(n("Rsm_Ekle_", s))) continue;
-    QImage r = resim_yukle(yol);
+    QImage r = etiket_resmi(yol);
     if (r.isNull()) continue;
     resimler_.push_back({s, std::move(r), dt.sayi0(n("SOL_", s)), dt.sayi0(n("UST_", s)),
                          QSize(piksel(dt, n("GENISLIK_", s)), piksel(dt, n("YUKSEKLIK_", s))),
@@ -170,7 +159,7 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   for (int s : {36, 37}) {
     const QString ad = dt.metin(n("SEMBOL_ADI_", s));
     if (ad.isEmpty() || !dz.mantik(n("Rsm_Ekle_", s) + QLatin1String("_Simge"))) continue;
-    QImage r = resim_yukle(simge_yolu(g_.simgeDizini, ad));
+    QImage r = etiket_simgesi(g_.simgeDizini, ad);
     if (r.isNull()) continue;
     resimler_.push_back({s, std::move(r), dt.sayi0(n("SOL_", s)), dt.sayi0(n("UST_", s)),
                          QSize(piksel(dt, n("GENISLIK_", s)), piksel(dt, n("YUKSEKLIK_", s))),
@@ -354,13 +343,17 @@ QString EtiketSablonu::barkod_numarasi(const KayitKaynagi& kayit) const {
   return numara.isEmpty() && g_.onizleme ? QStringLiteral("0") : numara;
 }
 
-QString EtiketSablonu::tarih_saat_metni() const {
-  const QDateTime simdi = g_.saat ? g_.saat() : QDateTime::currentDateTime();
+QString tarih_saat_metnini_kur(bool tarih, bool saat, const QDateTime& an) {
   QString t;
-  if (tarihVar_) t = simdi.date().toString(QStringLiteral("dd.MM.yyyy"));
-  if (saatVar_) t += QLatin1Char(' ') + simdi.time().toString(QStringLiteral("HH:mm:ss"));
+  if (tarih) t = an.date().toString(QStringLiteral("dd.MM.yyyy"));
+  if (saat) t += QLatin1Char(' ') + an.time().toString(QStringLiteral("HH:mm:ss"));
   ::tarih_saat_metni = t;  // the text settings dialog shows it
   return t;
+}
+
+QString EtiketSablonu::tarih_saat_metni() const {
+  return tarih_saat_metnini_kur(tarihVar_, saatVar_,
+                                g_.saat ? g_.saat() : QDateTime::currentDateTime());
 }
 
 Sheet EtiketSablonu::sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const {
@@ -411,7 +404,7 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
   for (const Resim& r : resimler_)
     if (r.slot <= 33) resimKoy(r.slot, r.resim, r.sol, r.ust, r.boyut, r.sigdir);
   if (ozel38_.acik) {
-    const QImage r = resim_yukle(kayit.alan(QStringLiteral("Resim_Yolu_38")).toString());
+    const QImage r = etiket_resmi(kayit.alan(QStringLiteral("Resim_Yolu_38")).toString());
     if (!r.isNull()) resimKoy(38, r, ozel38_.sol, ozel38_.ust, ozel38_.boyut, ozel38_.sigdir);
   }
   for (const Sekil& sk : sekiller_) sekilKoy(sk);
@@ -420,8 +413,8 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
   if (ozel39_.acik && !kayit.alan(QStringLiteral("SHAPE_39")).toString().isEmpty())
     sekilKoy(sekil39_);
   if (ozel40_.acik) {
-    const QImage r = resim_yukle(
-        simge_yolu(g_.simgeDizini, kayit.alan(QStringLiteral("SEMBOL_ADI_40")).toString()));
+    const QImage r =
+        etiket_simgesi(g_.simgeDizini, kayit.alan(QStringLiteral("SEMBOL_ADI_40")).toString());
     if (!r.isNull()) resimKoy(40, r, ozel40_.sol, ozel40_.ust, ozel40_.boyut, ozel40_.sigdir);
   }
 

@@ -135,6 +135,10 @@ class EtiketSablonu {
   bool tarihVar_ = false, saatVar_ = false, tarihTanim_ = false;
 };
 
+// The date and time object's text, also kept in tarih_saat_metni: the date as "dd.MM.yyyy" when
+// `tarih`, then a blank and the time "HH:mm:ss" when `saat` (a time alone starts with a blank).
+QString tarih_saat_metnini_kur(bool tarih, bool saat, const QDateTime& an);
+
 // One sheet: the template from the design and the current record, then the labels.
 Sheet etiket_sayfasi_kur(const SayfaGirdisi& g, KayitKaynagi& kayit, BaskiDurumu& d);
 

@@ -73,3 +73,10 @@ std::optional<QColor> renk_adi(const QString& metin) {
   if (!ok) return std::nullopt;
   return sayidan(v);
 }
+
+std::vector<std::pair<QString, QColor>> standart_renkler() {
+  std::vector<std::pair<QString, QColor>> l;
+  for (size_t i = 0; i < 16; ++i)
+    l.emplace_back(QString::fromLatin1(adliRenkler[i].ad), bgr(adliRenkler[i].bgr));
+  return l;
+}

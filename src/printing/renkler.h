@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // A font colour field; nullopt when the text is not a number.
 std::optional<QColor> yazi_rengi(const QString& metin);
@@ -12,3 +14,7 @@ std::optional<QColor> yazi_rengi(const QString& metin);
 QString yazi_rengi_metni(const QColor& renk);
 // A shape colour field: a colour name or a number ("$00FF0000" hex or decimal); nullopt otherwise.
 std::optional<QColor> renk_adi(const QString& metin);
+
+// The sixteen standard colours of the designer's colour lists, by name ("clBlack", "clMaroon",
+// ...), in list order.
+std::vector<std::pair<QString, QColor>> standart_renkler();

@@ -31,7 +31,49 @@ constexpr std::array<Kalem, 6> kalemler{{
     {"psInsideFrame", 6, Qt::SolidLine},
 }};
 
+// What the designer's lists show for the stored values, in list order.
+struct Secenek {
+  const char* gosterilen;
+  const char* deger;
+};
+constexpr std::array<Secenek, 6> sekilListesi{{
+    {"Daire", "qrsCircle"},
+    {"Yatay Çizgi", "qrsHorLine"},
+    {"Dikdörtgen", "qrsRectangle"},
+    {"İki Yana Çizgi", "qrsRightAndLeft"},
+    {"Yukarı Aşağı Çizgi", "qrsTopAndBottom"},
+    {"Dikey Çizgi", "qrsVertLine"},
+}};
+constexpr std::array<Secenek, 6> kalemListesi{{
+    {"Kısa Çizgi", "psDash"},
+    {"Çizgi Nokta", "psDashDot"},
+    {"Çizgi Nokta Nokta", "psDashDotDot"},
+    {"Nokta", "psDot"},
+    {"İç Çerçeve", "psInsideFrame"},
+    {"Uzun Çizgi", "psSolid"},
+}};
+
+template <size_t N>
+QStringList sutun(const std::array<Secenek, N>& liste, bool gosterilen) {
+  QStringList l;
+  for (const Secenek& s : liste) l << QString::fromUtf8(gosterilen ? s.gosterilen : s.deger);
+  return l;
+}
+
 }  // namespace
+
+QStringList sekil_listesi_adlari() {
+  return sutun(sekilListesi, true);
+}
+QStringList sekil_listesi_degerleri() {
+  return sutun(sekilListesi, false);
+}
+QStringList kalem_listesi_adlari() {
+  return sutun(kalemListesi, true);
+}
+QStringList kalem_listesi_degerleri() {
+  return sutun(kalemListesi, false);
+}
 
 int QRShapeType_donustur(const QString& ad) {
   return static_cast<int>(sekil_turu(ad));

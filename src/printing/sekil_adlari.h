@@ -3,6 +3,7 @@
 // the report's numbers and from those to what the sheet painter draws.
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include "sheet.h"
@@ -15,3 +16,9 @@ int QRPenStyle_donustur(const QString& ad);
 SekilTuru sekil_turu(const QString& ad);
 // A stored pen style name as a Qt pen style; any other name is solid.
 Qt::PenStyle kalem_stili(const QString& ad);
+
+// The designer's lists, in list order: the names shown and, parallel, the values stored.
+QStringList sekil_listesi_adlari();     // "Daire", "Yatay Çizgi", ...
+QStringList sekil_listesi_degerleri();  // "qrsCircle", "qrsHorLine", ...
+QStringList kalem_listesi_adlari();     // "Kısa Çizgi", "Çizgi Nokta", ...
+QStringList kalem_listesi_degerleri();  // "psDash", "psDashDot", ...

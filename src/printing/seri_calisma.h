@@ -15,6 +15,8 @@ struct SeriSonuc {
 };
 
 // Runs sheets 1 .. toplamsayfa of d (ilk_baslangic, topetiket and aktifsayi must be set; the
-// sheet count is written into d). `iptal` is asked before every sheet.
+// sheet count is written into d). `iptal` is asked before every sheet; `ilerleme` hears
+// (sheets done, sheets) after each one.
 SeriSonuc seri_calistir(const EtiketSablonu& sablon, KayitKaynagi& kayit, BaskiDurumu& d,
-                        SayfaHedefi& hedef, const std::function<bool()>& iptal = {});
+                        SayfaHedefi& hedef, const std::function<bool()>& iptal = {},
+                        const std::function<void(int yapilan, int toplam)>& ilerleme = {});

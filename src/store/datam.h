@@ -133,6 +133,9 @@ class TData {
   void bar_dzyn_dtyAfterPost(Dataset& DataSet);
   void bar_dzyn_dtyAfterDelete(Dataset& DataSet);
   void bar_dzyn_dtyFieldChange(Field& Sender);
+  // SEMBOL_ADI_36, SEMBOL_ADI_37 (bar_dzyn_dty) and SEMBOL_ADI_40 (bar_bilgi, bar_bilgi2): a
+  // name that is not a plain file name of the symbol folder is refused with an error box.
+  void SEMBOL_ADIValidate(Field& Sender, const QVariant& deger);
 
  private:
   // The single-print design of the current record becomes the current design and is selected on

@@ -38,6 +38,9 @@ void TData::bar_bilgi_kurallarini_bagla() {
   bar_bilgi.FieldByName(Formati).OnChange = [this](Field& f) { bar_bilgiFormatiChange(f); };
   for (int n = 1; n <= 10; ++n)
     bar_bilgi.FieldByName(yazi_alani(n)).OnChange = [this](Field& f) { bar_bilgiFormatiChange(f); };
+  for (Dataset* ds : {&bar_bilgi, &bar_bilgi2})
+    if (Field* f = ds->FindField(QStringLiteral("SEMBOL_ADI_40")))
+      f->OnValidate = [this](Field& f, const QVariant& v) { SEMBOL_ADIValidate(f, v); };
   bar_bilgi2.AfterPost = rule(&TData::bar_bilgi2AfterPost);
   bar_bilgi2.AfterDelete = rule(&TData::bar_bilgi2AfterDelete);
   bar_bilgi_arama.OnFilterRecord = [this](Dataset& ds) { return bar_bilgi_aramaFilterRecord(ds); };

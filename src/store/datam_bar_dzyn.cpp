@@ -4,6 +4,7 @@
 #include "barkod_kurallari.h"
 #include "bayraklar.h"
 #include "datam.h"
+#include "dizinler.h"
 #include "errors.h"
 #include "i18n/mesajlar.h"
 #include "kural_yardimcilari.h"
@@ -103,6 +104,21 @@ void TData::bar_dzyn_kurallarini_bagla() {
   bar_dzyn_dty.AfterDelete = rule(&TData::bar_dzyn_dtyAfterDelete);
   for (auto it = detay_olculeri().cbegin(); it != detay_olculeri().cend(); ++it)
     bar_dzyn_dty.FieldByName(it.key()).OnChange = [this](Field& f) { bar_dzyn_dtyFieldChange(f); };
+  for (const char* a : {"SEMBOL_ADI_36", "SEMBOL_ADI_37"})
+    bar_dzyn_dty.FieldByName(QLatin1String(a)).OnValidate = [this](Field& f, const QVariant& v) {
+      SEMBOL_ADIValidate(f, v);
+    };
+}
+
+void TData::SEMBOL_ADIValidate(Field& Sender, const QVariant& deger) {
+  const QString ad = deger.isValid() ? deger.toString() : QString();
+  if (ad.isEmpty() || simge_adi_gecerli(ad)) return;
+  prompter().message(QStringLiteral("Hata"),
+                     QStringLiteral("Simge, simge klasöründeki bir dosyanın adıyla seçilir; adda "
+                                    "klasör yolu olamaz.\r\r%1: \"%2\"")
+                         .arg(Sender.FieldName(), ad),
+                     PromptIcon::Error);
+  throw Abort();
 }
 
 void TData::bar_dzynAfterInsert(Dataset& DataSet) {

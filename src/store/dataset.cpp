@@ -746,6 +746,7 @@ void Dataset::setFieldValue(int index, const QVariant& v) {
   QVariant value = normalise(f.DataType(), v);
   if (f.DataType() == FieldType::Text && f.Size() > 0 && value.isValid())
     value = value.toString().left(f.Size());
+  if (f.OnValidate) f.OnValidate(f, value);
   buf_[index] = value;
   changed_[index] = true;
   modified_ = true;

@@ -33,7 +33,8 @@
 //   Delete:  BeforeDelete, BeforeScroll, write, [details follow], AfterDelete, AfterScroll
 //   Move:    BeforeScroll, move, [details follow], AfterScroll (no events when nothing moved)
 //   Refresh / filter change: [details follow], AfterScroll
-//   Field assignment: Field::OnChange of that field, then Dataset::OnFieldChange.
+//   Field assignment: Field::OnValidate (may refuse; the field keeps its value), assign,
+//            Field::OnChange of that field, then Dataset::OnFieldChange.
 // A hook that refuses throws Abort (after telling the user); the operation then leaves the state
 // as it was. Details of a master-detail link are re-synchronised before the master's After* hook
 // runs, so a master rule sees its detail record.
@@ -104,6 +105,9 @@ class Field {
   void setAsTime(const QTime& t);
   QDateTime AsDateTime() const;
 
+  // Runs before every assignment to this field with the value about to be stored; it refuses
+  // the value by throwing, and the field then keeps what it held.
+  std::function<void(Field&, const QVariant&)> OnValidate;
   // Runs after every assignment to this field.
   std::function<void(Field&)> OnChange;
 

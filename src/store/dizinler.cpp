@@ -79,6 +79,10 @@ QString resim_dizini() {
 QString simge_dizini() {
   return under(QStringLiteral("Images/symbols"));
 }
+bool simge_adi_gecerli(const QString& ad) {
+  return !ad.isEmpty() && !ad.contains(QLatin1Char('/')) && !ad.contains(QLatin1Char('\\')) &&
+         ad != QLatin1String(".") && ad != QLatin1String("..");
+}
 QString yardim_dizini() {
   return under(QStringLiteral("Help"));
 }

@@ -28,6 +28,10 @@ QString dil_dizini();
 QString yedek_klasoru();
 QString xml_dizini();
 
+// A symbol is stored by its file name in simge_dizini: a plain name, without '/' or '\\', and
+// neither "." nor "..", so it cannot name a file outside that folder.
+bool simge_adi_gecerli(const QString& ad);
+
 // The folder of a company: the sub-folder of veri_dizini named by its code. The code is used as
 // stored; isyeri_kodu_temizle (isyeri_kodu.h) keeps stored codes to plain folder names.
 QString isyeri_klasoru(const QString& kodu);

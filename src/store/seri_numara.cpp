@@ -60,7 +60,7 @@ QString seri_ilk_numarasi(const SeriAyarlari& a) {
 }
 
 int seri_olustur(TData& data, const SeriAyarlari& a,
-                 const std::function<void(int, int)>& ilerleme) {
+                 const std::function<void(int, int)>& ilerleme, const std::function<bool()>& dur) {
   using K = TopluBarkodEkleyici;
   const double baslangic = baslangic_sayisi(a.baslangic);  // refused before anything is written
   K ekleyici(data);
@@ -74,6 +74,7 @@ int seri_olustur(TData& data, const SeriAyarlari& a,
     kayit[K::Numarasi] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
     ekleyici.ekle(kayit);
     if (ilerleme) ilerleme(ekleyici.eklenen(), a.adet);
+    if (dur && dur()) break;
   }
   ekleyici.bitir();  // a last group that cannot be saved is an error, not a success
   return ekleyici.eklenen();

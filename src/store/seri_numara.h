@@ -39,7 +39,9 @@ QString sifirla_doldur(const QString& metin, int basamak);
 
 // Adds the series to the active company's catalogue through bar_bilgi, with the defaults of a
 // new record. Writes are committed in batches; `ilerleme` (when set) hears (done, total) after
-// each record. On failure every record added before it stays and the error passes on. Returns
-// how many records were added.
+// each record. On failure every record added before it stays and the error passes on. When
+// `dur` (when set) answers true after a record, the series ends there and what was added is
+// saved. Returns how many records were added.
 int seri_olustur(TData& data, const SeriAyarlari& a,
-                 const std::function<void(int yapilan, int toplam)>& ilerleme = {});
+                 const std::function<void(int yapilan, int toplam)>& ilerleme = {},
+                 const std::function<bool()>& dur = {});

@@ -140,31 +140,47 @@ void klasoru_kopyala(const QString& kaynak, const QString& hedef, YedekIlerlemes
   diske_yaz(hedef);
 }
 
-// Moves the finished backup from its working folder to its name. Into an existing folder of the
-// same name (a second backup of the day) the files go one by one, replacing those of the same
-// name and keeping the rest, as the backup on demand has always done.
+// Copies into `hedef` whatever `kaynak` holds that `hedef` has not, sub-folders included.
+void eksikleri_kopyala(const QString& kaynak, const QString& hedef) {
+  const QDir k(kaynak), h(hedef);
+  for (const QString& ad : k.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (!h.exists(ad)) dosyayi_kopyala(k.filePath(ad), h.filePath(ad));
+  for (const QString& ad : k.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    klasor_olustur(h.filePath(ad));
+    eksikleri_kopyala(k.filePath(ad), h.filePath(ad));
+  }
+  diske_yaz(hedef);
+}
+
+// Puts the finished backup from its working folder in place under its name. A second backup of
+// the day replaces the files of the same name and keeps the rest, as the backup on demand has
+// always done: the rest is copied into the working folder first, and then the two folders trade
+// places by renames, so the folder of that name holds the earlier backup or the new one, never a
+// mix of both.
 void yerlestir(const QString& calisma, const QString& son) {
-  const QDir hedef = QFileInfo(son).absoluteDir();
+  const QString hedef = QFileInfo(son).absolutePath();
   if (QFileInfo(son).isDir() && QDir(son).isEmpty()) QDir().rmdir(son);
-  if (!QFileInfo::exists(son)) {
-    yeniden_adlandir(calisma, son);
-    diske_yaz(hedef.path());
-    return;
-  }
-  const QDir c(calisma), s(son);
-  for (const QString& ad : c.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-    if (!s.exists(ad)) {
-      yeniden_adlandir(c.filePath(ad), s.filePath(ad));
-      continue;
+  if (QFileInfo::exists(son)) {
+    eksikleri_kopyala(son, calisma);
+    // A hidden name apart from any backup for the earlier one while the new one takes its place.
+    QTemporaryDir onceki(QDir(hedef).filePath(QStringLiteral(".") + QFileInfo(son).fileName() +
+                                              QStringLiteral(".onceki-XXXXXX")));
+    if (!onceki.isValid())
+      throw DatabaseError(QDir::toNativeSeparators(hedef) + QStringLiteral(": ") +
+                          yazma_hatasi_nedeni(hedef, onceki.errorString()));
+    QDir().rmdir(onceki.path());
+    yeniden_adlandir(son, onceki.path());
+    try {
+      yeniden_adlandir(calisma, son);
+    } catch (const DatabaseError&) {
+      yeniden_adlandir(onceki.path(), son);  // the earlier backup goes back to its name
+      throw;
     }
-    for (const QString& dosya : QDir(c.filePath(ad)).entryList(QDir::Files | QDir::Hidden))
-      yeniden_adlandir(QDir(c.filePath(ad)).filePath(dosya), QDir(s.filePath(ad)).filePath(dosya));
-    diske_yaz(s.filePath(ad));
+    diske_yaz(hedef);
+    return;  // `onceki` removes the earlier backup now that the new one holds all of it
   }
-  for (const QString& ad : c.entryList(QDir::Files | QDir::Hidden))
-    yeniden_adlandir(c.filePath(ad), s.filePath(ad));
-  diske_yaz(son);
-  QDir(calisma).removeRecursively();
+  yeniden_adlandir(calisma, son);
+  diske_yaz(hedef);
 }
 
 void hata_goster(const QString& neden) {

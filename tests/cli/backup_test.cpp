@@ -4,33 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <optional>
 
+#include "kartelon_cli.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/tarih.h"
 
 namespace {
 
-struct Calisma {
-  int kod;
-  QString out, err;
-};
+using Calisma = CliRun;
 
-Calisma calistir(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(120000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
-
-Calisma kartelon(const QStringList& args) {
-  return calistir(QStringLiteral(KARTELON_BINARY), args);
-}
+Calisma kartelon(const QStringList& args) { return runKartelon(args); }
 
 // The numbers of the active company's records.
 QStringList numaralar(const QString& root) {
@@ -57,7 +43,7 @@ QStringList seri(int bas, int adet) {
 // does not allow one (not root and no user namespaces).
 std::optional<QStringList> ad_alani() {
   for (const QStringList& onek : {QStringList{"unshare", "-m"}, QStringList{"unshare", "-r", "-m"}})
-    if (calistir(onek[0], onek.mid(1) + QStringList{"true"}).kod == 0) return onek;
+    if (runProgram(onek[0], onek.mid(1) + QStringList{"true"}).code == 0) return onek;
   return std::nullopt;
 }
 
@@ -66,20 +52,20 @@ std::optional<QStringList> ad_alani() {
 TEST(BackupVerb, BackupThenRestoreThenUndo) {
   QTemporaryDir tmp;
   const QString root = tmp.filePath("kok");
-  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "5"}).kod, 0);
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "5"}).code, 0);
 
   const Calisma yedek = kartelon({"backup", "--root", root});
-  ASSERT_EQ(yedek.kod, 0) << yedek.err.toStdString();
+  ASSERT_EQ(yedek.code, 0) << yedek.err.toStdString();
   const QString klasor = yedek.out.trimmed();
   EXPECT_EQ(klasor, QDir::toNativeSeparators(root + "/backups/" +
                                              tarihi_yil_ay_gun_dondur(QDate::currentDate())));
   EXPECT_TRUE(QFileInfo::exists(klasor + "/Veriler/barbilgi.DB"));
 
-  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "3", "--start", "20001"}).kod, 0);
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "3", "--start", "20001"}).code, 0);
   ASSERT_EQ(numaralar(root), seri(10001, 5) + seri(20001, 3));
 
   const Calisma geri = kartelon({"restore", "--root", root, "--from", klasor});
-  ASSERT_EQ(geri.kod, 0) << geri.err.toStdString();
+  ASSERT_EQ(geri.code, 0) << geri.err.toStdString();
   EXPECT_EQ(numaralar(root), seri(10001, 5));
   EXPECT_TRUE(
       geri.out.startsWith("Restored the shared tables and 1 company (Veriler) from the backup of " +
@@ -90,19 +76,19 @@ TEST(BackupVerb, BackupThenRestoreThenUndo) {
   const int i = geri.out.indexOf("to undo: kartelon ");
   ASSERT_GE(i, 0) << geri.out.toStdString();
   const QStringList geri_al = geri.out.mid(i + 18).trimmed().split(' ', Qt::SkipEmptyParts);
-  ASSERT_EQ(kartelon(geri_al).kod, 0);
+  ASSERT_EQ(kartelon(geri_al).code, 0);
   EXPECT_EQ(numaralar(root), seri(10001, 5) + seri(20001, 3));
 }
 
 TEST(BackupVerb, OneCompanyAndRefusedInput) {
   QTemporaryDir tmp;
   const QString root = tmp.filePath("kok");
-  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "2"}).kod, 0);
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "2"}).code, 0);
   const QString hedef = tmp.filePath("hedef");
   QDir().mkpath(hedef);
 
   Calisma c = kartelon({"backup", "--root", root, "--to", hedef, "--company", "veriler"});
-  ASSERT_EQ(c.kod, 0) << c.err.toStdString();
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
   EXPECT_TRUE(QFileInfo::exists(c.out.trimmed() + "/Veriler/barbilgi.DB"));
 
   struct Durum {
@@ -127,7 +113,7 @@ TEST(BackupVerb, OneCompanyAndRefusedInput) {
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.args.join(' ').toStdString());
     c = kartelon(d.args);
-    EXPECT_EQ(c.kod, d.kod);
+    EXPECT_EQ(c.code, d.kod);
     EXPECT_TRUE(c.err.contains(d.hata)) << c.err.toStdString();
   }
   EXPECT_EQ(numaralar(root), seri(10001, 2));
@@ -140,7 +126,7 @@ TEST(BackupVerb, FullOrReadOnlyTargetFailsClearlyAndLosesNothing) {
   const QString root = tmp.filePath("kok");
   // Enough records that the catalogue does not fit on the small disk.
   ASSERT_EQ(
-      kartelon({"generate", "--root", root, "--count", "3000", "--text1", QString(120, 'x')}).kod,
+      kartelon({"generate", "--root", root, "--count", "3000", "--text1", QString(120, 'x')}).code,
       0);
   const QString hedef = tmp.filePath("disk");
   QDir().mkpath(hedef);
@@ -156,10 +142,10 @@ TEST(BackupVerb, FullOrReadOnlyTargetFailsClearlyAndLosesNothing) {
                          Durum{"size=256k,ro", "Hedef disk salt okunur; üzerine yazılamıyor."}}) {
     SCOPED_TRACE(d.secenek);
     const Calisma c =
-        calistir(onek->first(), onek->mid(1) + QStringList{"sh", "-c", betik, "sh", d.secenek,
+        runProgram(onek->first(), onek->mid(1) + QStringList{"sh", "-c", betik, "sh", d.secenek,
                                                            hedef, KARTELON_BINARY, root});
-    ASSERT_NE(c.kod, 99) << "mount failed: " << c.err.toStdString();
-    EXPECT_EQ(c.kod, 1) << c.out.toStdString() << c.err.toStdString();
+    ASSERT_NE(c.code, 99) << "mount failed: " << c.err.toStdString();
+    EXPECT_EQ(c.code, 1) << c.out.toStdString() << c.err.toStdString();
     EXPECT_TRUE(c.err.contains("Yedekleme İşlemi Yapılırken Hata Oluştu!")) << c.err.toStdString();
     EXPECT_TRUE(c.err.contains(d.neden)) << c.err.toStdString();
     // Nothing on the disk that looks like a backup: the working folder went too.

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -121,10 +120,9 @@ TEST(BarcodeVerb, WritesSvgAndPdf) {
   const QString pdf = dir.filePath("s.pdf");
   r = kartelon({"--symbology", "Code 128", "--text", "PDF-1", "--out", pdf, "--orientation", "90"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
-  QProcess raster;
-  raster.start("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, dir.filePath("p")});
-  ASSERT_TRUE(raster.waitForFinished(60000));
-  EXPECT_EQ(decodeText(QImage(dir.filePath("p.png"))), "PDF-1");
+  const std::vector<QImage> pages = pdfPages(pdf, 300);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(decodeText(pages[0]), "PDF-1");
 }
 
 TEST(BarcodeVerb, RefusesBadInputAndWritesNothing) {
@@ -144,22 +142,22 @@ TEST(BarcodeVerb, RefusesBadInputAndWritesNothing) {
        1,
        "Invalid Character for Code B Character Set: İ"},
       {{"--symbology", "Code 128", "--text", "漢"}, 1, "has no Windows-1254 code"},
-      {{"--symbology", "Code 128", "--text", "a\\q"}, 1, "bad escape"},
-      {{"--symbology", "QR", "--text", "1"}, 1, "QR is not a valid symbology name."},
+      {{"--symbology", "Code 128", "--text", "a\\q"}, 2, "bad escape"},
+      {{"--symbology", "No Such Code", "--text", "1"}, 2, "no symbology is named 'No Such Code'"},
       {{"--symbology", "EAN 13", "--text", "123456789012", "--supplemental", "123"},
        1,
        "Supplemental Encodation must be 0, 2 or 5 digits."},
       {{"--symbology", "EAN 13", "--text", "123456789012", "--charset", "B"},
-       1,
+       2,
        "--charset does not apply to EAN 13"},
       {{"--symbology", "Code 128", "--text", "1", "--supplemental", "12"},
-       1,
+       2,
        "--supplemental does not apply to Code 128"},
       {{"--symbology", "Code 128", "--text", "1", "--charset", "D"},
-       1,
+       2,
        "--charset must be A, B or C"},
       {{"--symbology", "Code 128", "--text", "1", "--xdimension", "0"},
-       1,
+       2,
        "--xdimension must be a positive number"},
       {{"--symbology", "Code 128", "--text", "1", "--orientation", "45"}, 2, "--orientation"},
       {{"--symbology", "Code 128", "--text", "1", "--margins", "1,2,3"}, 2, "--margins"},
@@ -231,35 +229,44 @@ TEST(BarcodeVerb, RefusesBadCode39CodabarAnd2of5Input) {
   const QString file = dir.filePath("never.png");
   const struct {
     QStringList args;
+    int code;  // 1: the symbology refuses the text; 2: the option is wrong
     const char* message;
   } cases[] = {
-      {{"--symbology", "Code 39", "--text", "AB-1"}, "Invalid character: -"},
-      {{"--symbology", "Code 39", "--text", "Ağ", "--full-ascii"}, "Invalid character: ğ"},
-      {{"--symbology", "Codabar", "--text", "1A2"}, "Invalid character: A"},
-      {{"--symbology", "Code 2 of 5", "--text", "12a"}, "Invalid character: a"},
-      {{"--symbology", "Interleaved 2 of 5", "--text", "1.5"}, "Invalid character: ."},
-      {{"--symbology", "POSTNET", "--text", "12-34"}, "Invalid character: -"},
+      {{"--symbology", "Code 39", "--text", "AB-1"}, 1, "Invalid character: -"},
+      {{"--symbology", "Code 39", "--text", "Ağ", "--full-ascii"}, 1, "Invalid character: ğ"},
+      {{"--symbology", "Codabar", "--text", "1A2"}, 1, "Invalid character: A"},
+      {{"--symbology", "Code 2 of 5", "--text", "12a"}, 1, "Invalid character: a"},
+      {{"--symbology", "Interleaved 2 of 5", "--text", "1.5"}, 1, "Invalid character: ."},
+      {{"--symbology", "POSTNET", "--text", "12-34"}, 1, "Invalid character: -"},
       {{"--symbology", "Codabar", "--text", "1", "--start-char", "E"},
+       2,
        "--start-char must be A, B, C or D"},
       {{"--symbology", "Codabar", "--text", "1", "--stop-char", "AB"},
+       2,
        "--stop-char must be A, B, C or D"},
       {{"--symbology", "Code 2 of 5", "--text", "1", "--bar-ratio", "1"},
+       2,
        "--bar-ratio must be a number above 1"},
       {{"--symbology", "Code 39", "--text", "1", "--checksum"},
+       2,
        "--checksum does not apply to Code 39"},
       {{"--symbology", "Code 2 of 5", "--text", "1", "--no-bearer-bars"},
+       2,
        "--no-bearer-bars does not apply to Code 2 of 5"},
       {{"--symbology", "Code 128", "--text", "1", "--full-ascii"},
+       2,
        "--full-ascii does not apply to Code 128"},
       {{"--symbology", "POSTNET", "--text", "1", "--no-caption"},
+       2,
        "--no-caption does not apply to POSTNET"},
       {{"--symbology", "EAN 13", "--text", "869123456789", "--no-caption"},
+       2,
        "--no-caption does not apply to EAN 13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const CliRun r = kartelon(c.args + QStringList{"--out", file});
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, c.code);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(file));
   }

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "kartelon_cli.h"
 
 namespace {
 
-struct Result {
-  int code;
-  QString out, err;
-};
+using Result = CliRun;
 
-Result run(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(KARTELON_BINARY), args);
-  p.waitForFinished(120000);
-  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
+Result run(const QStringList& args) { return runKartelon(args); }
 
 QString fixture(const char* name) {
   return QStringLiteral(KARTELON_SOURCE_DIR "/tests/workbook/fixtures/") + QLatin1String(name);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 
 #include "../printing/kayitlar.h"
 #include "../printing/ornek_katalog.h"
@@ -40,13 +39,10 @@ TEST_F(PrintVerb, ListRunFromAStartPositionOnePagePerSheet) {
       calistir({"--root", katalog.root, "--out", pdf, "--design", "Raf", "--start", "5"});
   ASSERT_EQ(c.code, 0) << c.err.toStdString();
   EXPECT_EQ(c.out.trimmed(), "30 labels on 2 sheets");
-  ASSERT_EQ(
-      QProcess::execute("pdftoppm", {"-r", "150", "-gray", "-png", pdf, katalog.tmp.filePath("s")}),
-      0);
-  EXPECT_TRUE(QFile::exists(katalog.tmp.filePath("s-2.png")));
-  EXPECT_FALSE(QFile::exists(katalog.tmp.filePath("s-3.png")));
+  const std::vector<QImage> sayfalar = pdfPages(pdf, 150);
+  ASSERT_EQ(sayfalar.size(), 2u);
   // Sheet 2 starts at position 1 with the 21st label: the 7th copy of KRT0005.
-  const QImage s2(katalog.tmp.filePath("s-2.png"));
+  const QImage& s2 = sayfalar[1];
   const QRect ilk(0, 0, s2.width() / 3, s2.height() / 8 + 20);
   EXPECT_EQ(decodeText(s2.copy(ilk)), "KRT0005");
 }

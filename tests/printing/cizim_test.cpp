@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "decode.h"
@@ -83,7 +82,6 @@ TEST(SayfaCizimi, BarsStartWhereTheGeometryPutsThem) {
 }
 
 TEST(SayfaCizimi, PdfRoundTripHasOnePagePerSheetAndReadableBarcodes) {
-  if (QProcess::execute("pdftoppm", {"-v"}) < 0) GTEST_SKIP() << "pdftoppm not installed";
   QTemporaryDir dir;
   const QString pdf = dir.filePath("etiket.pdf");
   QVariantMap dz = a4_3x8();
@@ -104,13 +102,10 @@ TEST(SayfaCizimi, PdfRoundTripHasOnePagePerSheetAndReadableBarcodes) {
     }
     ASSERT_TRUE(hedef.bitir()) << hedef.hata().toStdString();
   }
-  ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "300", "-gray", "-png", pdf, dir.filePath("s")}),
-            0);
-  const QImage s1(dir.filePath("s-1.png"));
-  const QImage s2(dir.filePath("s-2.png"));
-  ASSERT_FALSE(s1.isNull());
-  ASSERT_FALSE(s2.isNull());
-  EXPECT_FALSE(QFile::exists(dir.filePath("s-3.png")));
+  const std::vector<QImage> sayfalar = pdfPages(pdf, 300);
+  ASSERT_EQ(sayfalar.size(), 2u);
+  const QImage& s1 = sayfalar[0];
+  const QImage& s2 = sayfalar[1];
   EXPECT_NEAR(s1.width(), 2480, 1);  // A4 at 300 dpi
   EXPECT_NEAR(s1.height(), 3508, 1);
   EXPECT_EQ(etiketleri_oku(s1, sablon.duzen(), 300, 24).size(), 24u);
@@ -140,7 +135,6 @@ namespace {
 
 // The page of the PDF follows the design's paper and orientation.
 TEST(SayfaCizimi, PdfPageTakesThePaperOfTheDesign) {
-  if (QProcess::execute("pdftoppm", {"-v"}) < 0) GTEST_SKIP() << "pdftoppm not installed";
   struct Case {
     const char* kagit;
     const char* yon;
@@ -166,8 +160,9 @@ TEST(SayfaCizimi, PdfPageTakesThePaperOfTheDesign) {
     PdfHedefi hedef(pdf);
     ASSERT_TRUE(hedef.sayfa(etiket_sayfasi_kur(g, k, d)));
     ASSERT_TRUE(hedef.bitir());
-    ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", pdf, dir.filePath("s")}), 0);
-    const QImage s(dir.filePath("s-1.png"));
+    const std::vector<QImage> sayfalar = pdfPages(pdf, 72);
+    ASSERT_EQ(sayfalar.size(), 1u);
+    const QImage& s = sayfalar[0];
     EXPECT_NEAR(s.width(), c.px.width(), 1) << c.kagit;
     EXPECT_NEAR(s.height(), c.px.height(), 1) << c.kagit;
     // A picture of the sheet has the same paper.

@@ -138,8 +138,11 @@ TEST_F(YedeklemeTest, SecondBackupOfTheDayAsksAndOverwritesOrTakesANewName) {
   kayit_ekle("1");
   ASSERT_TRUE(yedekle(*data, veri_dizini(), hedef).tamam());
   kayit_ekle("2");
-  // A file that only the first backup holds stays: existing files are overwritten, not removed.
+  // What only the first backup holds stays (a file, a company folder that this backup does not
+  // take): existing files are overwritten, not removed.
   QFile(yedek_klasoru_adi() + "/eski.txt").open(QIODevice::WriteOnly);
+  QDir(yedek_klasoru_adi()).mkpath("ESKI");
+  QFile(yedek_klasoru_adi() + "/ESKI/barbilgi.DB").open(QIODevice::WriteOnly);
 
   sp.shown.clear();
   sp.answers = {PromptButton::Yes};
@@ -150,6 +153,10 @@ TEST_F(YedeklemeTest, SecondBackupOfTheDayAsksAndOverwritesOrTakesANewName) {
   EXPECT_EQ(sp.shown[0].text, "Bugün Tarihli Bir Yedeğiniz Var; Onun Üzerine Yazılsın Mı?");
   EXPECT_EQ(tablo_dokumu(yedek_klasoru_adi() + "/Veriler/barbilgi.DB").size(), 2);
   EXPECT_TRUE(QFileInfo::exists(yedek_klasoru_adi() + "/eski.txt"));
+  EXPECT_TRUE(QFileInfo::exists(yedek_klasoru_adi() + "/ESKI/barbilgi.DB"));
+  EXPECT_EQ(QDir(hedef).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"20261211"})
+      << "neither the working folder nor the earlier backup is left beside it";
 
   // No, then Yes: a name already taken asks again, then a new name is used beside it.
   QDir(hedef).mkdir("ogle");

@@ -1,6 +1,7 @@
 #pragma once
 // The one runner of the command-line tests: starts the built program (KARTELON_BINARY, defined
-// for every test program) with its arguments and collects its exit code and output.
+// for every test program), or another program that wraps it, and collects its exit code and
+// output.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,16 +14,26 @@ struct CliRun {
   QString err;
 };
 
-inline CliRun runKartelon(const QStringList& args,
-                          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-                          int timeoutMs = 120000) {
+inline CliRun runProgram(const QString& program, const QStringList& args,
+                         const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                         int timeoutMs = 120000) {
   QProcess p;
   p.setProcessEnvironment(env);
-  p.start(QStringLiteral(KARTELON_BINARY), args);
+  p.start(program, args);
   const bool finished = p.waitForFinished(timeoutMs);
+  if (!finished) {
+    p.kill();
+    p.waitForFinished(5000);
+  }
   CliRun r;
   r.code = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   r.out = QString::fromUtf8(p.readAllStandardOutput());
   r.err = QString::fromUtf8(p.readAllStandardError());
   return r;
+}
+
+inline CliRun runKartelon(const QStringList& args,
+                          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                          int timeoutMs = 120000) {
+  return runProgram(QStringLiteral(KARTELON_BINARY), args, env, timeoutMs);
 }

@@ -28,6 +28,7 @@
 #include "ui/card/etiket_onizleme.h"
 #include "ui/card/onizleme_alani.h"
 #include "ui/card/sayfa_onizleme.h"
+#include "ui/card/surukle_birak.h"
 #include "ui/card/yazicim_U.h"
 #include "ui/printing/baski_cikisi.h"
 #include "ui/printing/kactan_kaca_U.h"
@@ -327,6 +328,70 @@ TEST_F(BarKart, EveryObjectKindAtItsPlaceInTheLabelPreview) {
   EXPECT_EQ(onizleme().slot_at(nesne(31)->geometry().center()), 31);
 }
 
+TEST_F(BarKart, ObjectPlacesInWholeMillimetresAndTheShapeArrangements) {
+  dizayn("Raf", {{"SOL_1", 12.5},  // 12 mm, halves to even: 45 px at 96 ppi
+                 {"UST_1", 13.5},  // 14 mm: 53 px
+                 {"BARKOD_SOL_MESAFE", 2.5},  // as printed, 9 px (9.45)
+                 {"BARKOD_UST_MESAFE", 20},   // 76 px (75.59)
+                 {"Yazi_Ekle_21", true},
+                 {"Rsm_Ekle_34_Grafik", true},
+                 {"Rsm_Ekle_36_Simge", true},
+                 {"ETIKET_ENI", 80},
+                 {"ETIKET_BOYU", 60}});
+  QImage r(30, 10, QImage::Format_RGB32);
+  r.fill(Qt::blue);
+  ASSERT_TRUE(r.save(QDir(simge_dizini()).filePath("mavi.png")));
+  Dataset& dt = data->bar_dzyn_dty;
+  dt.Edit();
+  dt.FieldByName("SOL_21").setValue(30);  // 113 px (113.39)
+  dt.FieldByName("UST_21").setValue(3);   // 11 px
+  dt.FieldByName("SEMBOL_ADI_36").setAsString("mavi.png");
+  dt.FieldByName("SOL_36").setValue(40);  // 151 px
+  dt.FieldByName("UST_36").setValue(1);   // 4 px
+  dt.FieldByName("GENISLIK_36").setValue(33);
+  dt.FieldByName("YUKSEKLIK_36").setValue(22);
+  dt.FieldByName("STRECH_36").setValue(true);
+  dt.FieldByName("SOL_34").setValue(0);
+  dt.FieldByName("UST_34").setValue(0);
+  dt.FieldByName("GENISLIK_34").setValue(60);
+  dt.FieldByName("YUKSEKLIK_34").setValue(40);
+  dt.FieldByName("KALINLIK_34").setValue(4);
+  dt.FieldByName("RENK_34").setAsString("clBlack");
+  dt.Post();
+  kayit("111");
+  ac();
+  EXPECT_EQ(nesne(1)->pos(), QPoint(45, 53));
+  EXPECT_EQ(nesne(0)->pos(), QPoint(9, 76)) << "the barcode stands where it prints";
+  EXPECT_EQ(nesne(21)->pos(), QPoint(113, 11));
+  EXPECT_EQ(nesne(36)->geometry(), QRect(151, 4, 33, 22));
+  const QImage simge = nesne(36)->grab().toImage();
+  EXPECT_EQ(simge.pixelColor(32, 21), QColor(Qt::blue)) << "stretched over its area";
+
+  // The shapes in a 60 x 40 holder with a pen 4 pixels wide, drawn as they print: outlines on
+  // the box's edges, the two lines through its middle (rows or columns 18-21 and 28-31).
+  struct Case {
+    const char* shape;
+    std::vector<QPoint> koyu, acik;
+  } cases[] = {
+      {"qrsCircle", {{1, 20}, {58, 20}, {30, 1}}, {{30, 20}, {1, 1}, {58, 38}}},
+      {"qrsHorLine", {{30, 18}, {30, 21}, {1, 20}}, {{30, 16}, {30, 23}, {30, 5}}},
+      {"qrsRectangle", {{1, 20}, {58, 20}, {30, 1}, {30, 38}}, {{30, 20}, {10, 10}}},
+      {"qrsRightAndLeft", {{1, 20}, {58, 20}}, {{30, 1}, {30, 20}, {30, 38}}},
+      {"qrsTopAndBottom", {{30, 1}, {30, 38}}, {{1, 20}, {58, 20}, {30, 20}}},
+      {"qrsVertLine", {{28, 20}, {31, 1}}, {{26, 20}, {33, 20}, {1, 20}}},
+  };
+  for (const Case& c : cases) {
+    dt.Edit();
+    dt.FieldByName("SHAPE_34").setAsString(QString::fromLatin1(c.shape));
+    dt.Post();
+    kart->Panel_barkod_onizlemeClick();
+    ASSERT_EQ(nesne(34)->geometry(), QRect(0, 0, 60, 40)) << c.shape;
+    const QImage sekil = nesne(34)->grab().toImage();
+    for (QPoint p : c.koyu) EXPECT_LT(qGray(sekil.pixel(p)), 128) << c.shape << " " << p.x() << "," << p.y();
+    for (QPoint p : c.acik) EXPECT_GT(qGray(sekil.pixel(p)), 128) << c.shape << " " << p.x() << "," << p.y();
+  }
+}
+
 TEST_F(BarKart, SmallLabelKeepsTheFixedTopsAndLargeOnesPushThemDown) {
   dizayn("Raf", {{"ETIKET_ENI", 50}, {"ETIKET_BOYU", 30}});
   kayit("111");
@@ -361,10 +426,11 @@ TEST_F(BarKart, PreviewBarcodeDecodesInAllFourOrientations) {
     EXPECT_EQ(d("BARKOD_ACI").AsString(), QString::fromLatin1(aci));
     QWidget* w = nesne(0);
     const bool dikey = QByteArray(aci) == "90" || QByteArray(aci) == "270";
+    const int sablon = kart->FTQRBarcode_Onizleme_yatay_sablon->width();
     if (dikey)
-      EXPECT_EQ(w->width(), 60) << aci << ": the bar height runs across";
+      EXPECT_EQ(w->size(), QSize(60, sablon)) << aci << ": the bar height runs across";
     else
-      EXPECT_EQ(w->height(), 60) << aci;
+      EXPECT_EQ(w->size(), QSize(sablon, 60)) << aci;
     // A white border around the grabbed control, as the label around it.
     QImage resim(w->width() + 40, w->height() + 40, QImage::Format_RGB32);
     resim.fill(Qt::white);
@@ -674,4 +740,202 @@ TEST_F(BarKart, ExcelEntryModeExplainsAndTradesTheMenuForItsPanel) {
   EXPECT_TRUE(kart->Panel_sagmenu->isHidden());
   kart->close();
   EXPECT_FALSE(excel_giris_modu) << "closing ends the entry mode";
+}
+
+// ---------------------------------------------------------------- moving objects by hand
+
+namespace {
+
+// Presses the left button on `w`, moves in two steps by `kayma` pixels and releases, as a user
+// drags; the positions follow the control as it moves.
+void surukle(QWidget* w, QPoint kayma) {
+  const QPoint bas = w->rect().center();
+  const QPoint g = w->mapToGlobal(bas);
+  QTest::mousePress(w, Qt::LeftButton, {}, bas);
+  QTest::mouseMove(w, w->mapFromGlobal(g + kayma / 2));
+  QTest::mouseMove(w, w->mapFromGlobal(g + kayma));
+  QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(g + kayma));
+}
+
+// Every kind of object switched on, each at 5 mm from the left and 4 mm from the top.
+const QVariantMap her_nesne_dizayni = {
+    {"Yazi_Ekle_1", true},       {"SOL_1", 5},          {"UST_1", 4},
+    {"BARKOD_SOL_MESAFE", 5},    {"BARKOD_UST_MESAFE", 4}, {"Yazi_Ekle_21", true},
+    {"Rsm_Ekle_31", true},       {"Rsm_Ekle_34_Grafik", true}, {"Rsm_Ekle_36_Simge", true},
+    {"Rsm_Ekle_38_Ozel", true},  {"Rsm_Ekle_39_Grafik_Ozel", true},
+    {"Rsm_Ekle_40_Simge_Ozel", true}, {"ETIKET_ENI", 80}, {"ETIKET_BOYU", 50}};
+
+}  // namespace
+
+class Surukle : public BarKart {
+ protected:
+  void SetUp() override {
+    BarKart::SetUp();
+    QImage r(24, 12, QImage::Format_RGB32);
+    r.fill(Qt::darkGreen);
+    ASSERT_TRUE(r.save(resimler.filePath("logo.png")));
+    ASSERT_TRUE(r.save(QDir(simge_dizini()).filePath("simge.png")));
+    dizayn("Raf", her_nesne_dizayni);
+    Dataset& dt = data->bar_dzyn_dty;
+    dt.Edit();
+    dt.FieldByName("Resim_Yolu_31").setAsString(resimler.filePath("logo.png"));
+    dt.FieldByName("SEMBOL_ADI_36").setAsString("simge.png");
+    dt.FieldByName("SHAPE_34").setAsString("qrsRectangle");
+    for (int s : {21, 31, 34, 36, 38, 39, 40}) {
+      dt.FieldByName(QStringLiteral("SOL_%1").arg(s)).setValue(5);
+      dt.FieldByName(QStringLiteral("UST_%1").arg(s)).setValue(4);
+    }
+    dt.Post();
+    kayit("111");
+    bb().Edit();
+    b("Resim_Yolu_38").setAsString(resimler.filePath("logo.png"));
+    b("SHAPE_39").setAsString("qrsCircle");
+    b("SEMBOL_ADI_40").setAsString("simge.png");
+    bb().Post();
+    ac();
+  }
+  QPoint saklanan(int slot) {
+    const KonumAlanlari a = konum_alanlari(slot);
+    Dataset& ds = a.detay ? data->bar_dzyn_dty : dz();
+    return {int(ds.FieldByName(a.sol).AsFloat()), int(ds.FieldByName(a.ust).AsFloat())};
+  }
+  QTemporaryDir resimler;
+};
+
+TEST_F(Surukle, ADragByKnownPixelsStoresWholeMillimetresForEveryKind) {
+  // 5 mm and 4 mm stand at 19 and 15 pixels at 96 ppi (3.7795 px/mm). Worked by hand:
+  // 19 + 18 = 37 px -> 9.79 -> 10 mm; 15 - 8 = 7 px -> 1.85 -> 2 mm;
+  // 19 - 30 = -11 px -> -2.91 -> -3 mm (left of the label); 15 + 0 = 15 px -> 3.97 -> 4 mm.
+  struct Case {
+    QPoint kayma;
+    QPoint mm;
+  } cases[] = {{{18, -8}, {10, 2}}, {{-30, 0}, {-3, 4}}};
+  ASSERT_EQ(kart->Panel12->logicalDpiX(), 96);
+  for (int slot : {1, 0, 21, 31, 34, 36, 38, 39, 40}) {
+    for (const Case& c : cases) {
+      // Back to 5, 4 mm.
+      Dataset& ds = konum_alanlari(slot).detay ? data->bar_dzyn_dty : dz();
+      ds.Edit();
+      ds.FieldByName(konum_alanlari(slot).sol).setValue(5);
+      ds.FieldByName(konum_alanlari(slot).ust).setValue(4);
+      ds.Post();
+      kart->Panel_barkod_onizlemeClick();
+      QWidget* w = nesne(slot);
+      ASSERT_FALSE(w->isHidden()) << slot;
+      const QPoint once = w->pos();
+      surukle(w, c.kayma);
+      EXPECT_EQ(saklanan(slot), c.mm) << "slot " << slot << " by " << c.kayma.x();
+      EXPECT_EQ(ds.State(), DatasetState::Browse) << "posted";
+      if (konum_alanlari(slot).detay)
+        EXPECT_EQ(w->pos(), once + c.kayma) << slot << ": a detail record's object stays put";
+      else if (slot == 1)
+        EXPECT_EQ(w->x(), R(c.mm.x() * birim::k())) << "a text is drawn again at whole mm";
+    }
+  }
+  EXPECT_FALSE(onizleme_kilidi);
+  EXPECT_TRUE(prompter.shown.empty()) << metinler().join("|");
+}
+
+TEST_F(Surukle, BarcodeDragHoldsTheLockAroundItsWritesAndLeavesThePagePreview) {
+  kart->buton_onizlemeClick();
+  SayfaOnizleme& sayfa = *kart->Panel_onizleme_alt->QRPreview1;
+  ASSERT_GT(sayfa.barkod_sayisi(), 0);
+  const int sayi = sayfa.barkod_sayisi();
+  const QRect ilk = sayfa.barkodlar().front().rect;
+  std::vector<bool> kilitli;
+  for (const char* a : {"BARKOD_SOL_MESAFE", "BARKOD_UST_MESAFE"}) {
+    Field& f = d(a);
+    auto eski = f.OnChange;
+    f.OnChange = [&kilitli, eski](Field& x) {
+      kilitli.push_back(onizleme_kilidi);
+      if (eski) eski(x);
+    };
+  }
+  surukle(nesne(0), {-8, 0});  // 19 - 8 = 11 px -> 2.91 -> 3 mm
+  EXPECT_EQ(kilitli, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(onizleme_kilidi);
+  EXPECT_EQ(d("BARKOD_SOL_MESAFE").AsInteger(), 3);
+  EXPECT_EQ(sayfa.barkod_sayisi(), sayi) << "the page preview still shows its barcodes";
+  EXPECT_LT(sayfa.barkodlar().front().rect.x(), ilk.x()) << "drawn again at the new place";
+
+  // A picture drag neither clears nor redraws the page.
+  const QRect simdi = sayfa.barkodlar().front().rect;
+  surukle(nesne(31), {10, 10});
+  EXPECT_EQ(sayfa.barkod_sayisi(), sayi);
+  EXPECT_EQ(sayfa.barkodlar().front().rect, simdi);
+}
+
+TEST_F(Surukle, ArrowKeysNudgeAndCtrlZTakesTheMovesBackExactly) {
+  dz().Edit();
+  d("SOL_1").setValue(12.5);  // drawn at 12 mm (halves to even)
+  dz().Post();
+  Dataset& dt = data->bar_dzyn_dty;
+  dt.Edit();
+  dt.FieldByName("UST_31").setValue(3.25);
+  dt.Post();
+  kart->Panel_barkod_onizlemeClick();
+
+  QWidget* yazi = nesne(1);
+  QTest::mouseClick(yazi, Qt::LeftButton);  // a click without moving stores nothing
+  EXPECT_EQ(d("SOL_1").AsFloat(), 12.5);
+  ASSERT_TRUE(yazi->hasFocus());
+  QTest::keyClick(yazi, Qt::Key_Right);
+  EXPECT_EQ(d("SOL_1").AsFloat(), 13);
+  QTest::keyClick(yazi, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(d("UST_1").AsFloat(), 9);
+  EXPECT_EQ(yazi->x(), R(13 * birim::k())) << "drawn at its new place";
+  EXPECT_TRUE(yazi->hasFocus()) << "the next key moves it on";
+
+  QWidget* resim = nesne(31);
+  QTest::mouseClick(resim, Qt::LeftButton);
+  QTest::keyClick(resim, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(dt.FieldByName("UST_31").AsFloat(), -2);  // 3 - 5
+  EXPECT_EQ(resim->y(), R(-2 * birim::k()));
+  EXPECT_EQ(kart->surukle_birak->geri_alinabilir(), 3);
+
+  for (int i = 0; i < 3; ++i) QTest::keyClick(kart.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(dt.FieldByName("UST_31").AsFloat(), 3.25);
+  EXPECT_EQ(d("UST_1").AsFloat(), 4);
+  EXPECT_EQ(d("SOL_1").AsFloat(), 12.5);
+  EXPECT_EQ(dz().State(), DatasetState::Browse);
+  EXPECT_EQ(resim->y(), R(3 * birim::k()));
+
+  // Saving the design ends what can be taken back.
+  QTest::keyClick(yazi, Qt::Key_Left);
+  EXPECT_EQ(d("SOL_1").AsFloat(), 11);
+  kart->Button_dizayn_kaydet->click();
+  QTest::keyClick(kart.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(d("SOL_1").AsFloat(), 11);
+
+  // Moves made on another design are not taken back on this one.
+  QTest::keyClick(yazi, Qt::Key_Left);
+  dizayn("Kutu", her_nesne_dizayni);
+  EXPECT_FALSE(kart->surukle_birak->geri_al());
+  dz().Locate("DIZAYN_ADI", "Raf");
+  EXPECT_EQ(d("SOL_1").AsFloat(), 10);
+}
+
+TEST_F(Surukle, RightClickOpensTheObjectsSettingsAndMovesNothing) {
+  QList<QPair<int, int>> acilan_pencereler;
+  for (NesnePenceresi p : {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay,
+                           NesnePenceresi::bar_sys})
+    nesne_penceresi_kaydet(p, [&, p](QWidget*, int slot) {
+      acilan_pencereler << qMakePair(int(p), slot);
+    });
+  for (int slot : {1, 21, 34, 38, 0}) {
+    const QPoint once = nesne(slot)->pos();
+    QTest::mouseClick(nesne(slot), Qt::RightButton);
+    EXPECT_EQ(nesne(slot)->pos(), once) << slot;
+    EXPECT_EQ(saklanan(slot), QPoint(5, 4)) << slot;
+  }
+  EXPECT_EQ(acilan_pencereler, (QList<QPair<int, int>>{{int(NesnePenceresi::bar_dzyn_detay), 1},
+                                                       {int(NesnePenceresi::bar_sys), 21},
+                                                       {int(NesnePenceresi::rsm_dzyn_detay), 34},
+                                                       {int(NesnePenceresi::rsm_dzyn_detay), 38}}));
+  EXPECT_FALSE(kart->Panel_dizayn_alt->isHidden()) << "the barcode's settings are a tab";
+  EXPECT_EQ(kart->PageControl_dizayn->currentIndex(), 2);
+  EXPECT_TRUE(kart->Panel_onizleme_alt->Timer_surukle_birak->isActive()) << "the hint runs";
+  for (NesnePenceresi p : {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay,
+                           NesnePenceresi::bar_sys})
+    nesne_penceresi_kaydet(p, nullptr);
 }

@@ -113,6 +113,47 @@ TEST_F(BoundControls, TextIsCutToTheFieldSizeAndShownSo) {
   EXPECT_EQ(e->text(), QString(30, 'a'));
 }
 
+TEST_F(BoundControls, SecretBoxNeverShowsAHiddenValueAndFallsBackToIt) {
+  // "$h" stands for a stored hash: the box is empty with its note, and only a typed entry
+  // replaces the stored value.
+  bb().Edit();
+  f("YAZI_METNI_1").setAsString("$h");
+  bb().Post();
+  DataSource src(bb());
+  auto* e = new BoundLineEdit(&pencere);
+  e->setCommitPolicy(BoundLineEdit::Commit::OnEveryEdit);
+  e->setSecret([](const QString& v) { return v.startsWith('$'); }, "kayıtlı");
+  e->bind(src, "YAZI_METNI_1");
+  EXPECT_EQ(e->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(e->text(), "");
+  EXPECT_EQ(e->placeholderText(), "kayıtlı");
+
+  e->setFocus();
+  QTest::keyClicks(e, "ab");
+  EXPECT_EQ(f("YAZI_METNI_1").AsString(), "ab");
+  EXPECT_EQ(e->text(), "ab");
+  QTest::keyClick(e, Qt::Key_Backspace);
+  QTest::keyClick(e, Qt::Key_Backspace);
+  EXPECT_EQ(f("YAZI_METNI_1").AsString(), "$h") << "emptied again: the stored value";
+  EXPECT_EQ(e->text(), "");
+
+  // Another record without a value: nothing to fall back on, no note.
+  bb().Cancel();
+  bb().Next();
+  bb().Edit();
+  f("YAZI_METNI_1").setAsString("");
+  bb().Post();
+  EXPECT_EQ(e->placeholderText(), "");
+  QTest::keyClicks(e, "x");
+  QTest::keyClick(e, Qt::Key_Backspace);
+  EXPECT_EQ(f("YAZI_METNI_1").AsString(), "");
+  // Back on the first record the hidden value is kept again, never shown.
+  bb().Cancel();
+  bb().First();
+  EXPECT_EQ(e->text(), "");
+  EXPECT_EQ(e->placeholderText(), "kayıtlı");
+}
+
 TEST_F(BoundControls, ComboBoxShowsNamesAndStoresValues) {
   DataSource src(bb());
   auto* c = new BoundComboBox(&pencere);

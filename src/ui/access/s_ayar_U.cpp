@@ -4,9 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "gizli_kutu.h"
@@ -48,13 +46,14 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
   kaynak_ = new DataSource(g_ayar(), this);
   ACILISTA_SIFRELEMEAKTIF = new BoundCheckBox(QStringLiteral("Şifreleme Sistemi Aktif"), this);
   ACILISTA_SIFRELEMEAKTIF->setObjectName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
+  ACILISTA_SIFRELEMEAKTIF->bind(*kaynak_, QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
   duzen->addWidget(ACILISTA_SIFRELEMEAKTIF);
 
   auto* sifreler = new QFormLayout;
-  PWD = gizli_kutu(this, "PWD");
+  PWD = gizli_alan(this, "PWD");
   PWD->setToolTip(buyuk_kucuk_ipucu);
   sifreler->addRow(QStringLiteral("Yönetici Şifresi :"), PWD);
-  PWDTEKRAR = gizli_kutu(this, "PWDTEKRAR");
+  PWDTEKRAR = gizli_alan(this, "PWDTEKRAR");
   PWDTEKRAR->setToolTip(buyuk_kucuk_ipucu);
   sifreler->addRow(QStringLiteral("Şifre Tekrar :"), PWDTEKRAR);
   duzen->addLayout(sifreler);
@@ -67,8 +66,10 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
   PWDSORU->setObjectName(QStringLiteral("PWDSORU"));
   PWDSORU->setMaxLength(tableDef(TableId::g_ayar).field(QStringLiteral("PWDSORU"))->size);
   PWDSORU->setMinimumWidth(280);
+  PWDSORU->bind(*kaynak_, QStringLiteral("PWDSORU"));
   soru->addRow(QStringLiteral("Sorulmasını İstediğiniz Soru :"), PWDSORU);
-  PWDCEVAP = gizli_kutu(grup, "PWDCEVAP");
+  PWDCEVAP = gizli_alan(grup, "PWDCEVAP");
+  kucuk_harfle_yazdir(PWDCEVAP);
   soru->addRow(QStringLiteral("Cevap :"), PWDCEVAP);
   duzen->addWidget(grup);
 
@@ -90,13 +91,6 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
   connect(kaydet_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::KaydetClick);
   connect(iptal_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::IptalClick);
   connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
-
-  ACILISTA_SIFRELEMEAKTIF->bind(*kaynak_, QStringLiteral("ACILISTA_SIFRELEMEAKTIF"));
-  PWDSORU->bind(*kaynak_, QStringLiteral("PWDSORU"));
-  kucuk_harfle_yazdir(PWDCEVAP);
-  gizli_bagla(PWD, QStringLiteral("PWD"));
-  gizli_bagla(PWDTEKRAR, QStringLiteral("PWDTEKRAR"));
-  gizli_bagla(PWDCEVAP, QStringLiteral("PWDCEVAP"));
 }
 
 Ts_ayar_F::~Ts_ayar_F() {
@@ -108,31 +102,15 @@ Dataset& Ts_ayar_F::g_ayar() const {
   return Data->g_ayar;
 }
 
-void Ts_ayar_F::gizli_bagla(QLineEdit* kutu, const QString& alan) {
-  gizliler_.push_back({kutu, alan, {}});
-  connect(kutu, &QLineEdit::textEdited, this, [this, kutu, alan] {
-    const QString metin = kutu->text();  // as the box shows it (an answer in lower case)
-    Dataset& ds = g_ayar();
-    for (const Gizli& g : gizliler_) {
-      if (g.alan != alan) continue;
-      if (!duzenleniyor(ds)) ds.Edit();
-      ds.FieldByName(alan).setAsString(metin.isEmpty() ? g.kayitli : metin);
-    }
-  });
-}
-
-void Ts_ayar_F::gizlileri_doldur() {
-  Dataset& g = g_ayar();
-  if (!g.Active()) return;
-  const bool kayit = !g.IsEmpty() || duzenleniyor(g);
-  for (Gizli& s : gizliler_) {
-    const QString d = kayit ? g.FieldByName(s.alan).AsString() : QString();
-    if (!duzenleniyor(g)) s.kayitli = d;
-    // Only an entry typed in this form is shown (as stars); a stored hash never is.
-    const QSignalBlocker sessiz(s.kutu);
-    s.kutu->setText(ozet_mi(d) ? QString() : d);
-    s.kutu->setPlaceholderText(s.kayitli.isEmpty() ? QString() : kayitli_yer_tutucu);
-  }
+BoundLineEdit* Ts_ayar_F::gizli_alan(QWidget* sahip, const char* alan) {
+  auto* kutu = new BoundLineEdit(sahip);
+  kutu->setObjectName(QLatin1String(alan));
+  gizli_kutu_yap(kutu);
+  // Every key stroke is written, so a save by its short-cut takes the whole entry.
+  kutu->setCommitPolicy(BoundLineEdit::Commit::OnEveryEdit);
+  kutu->setSecret(&ozet_mi, kayitli_yer_tutucu);
+  kutu->bind(*kaynak_, QLatin1String(alan));
+  return kutu;
 }
 
 void Ts_ayar_F::showEvent(QShowEvent* e) {
@@ -149,13 +127,6 @@ void Ts_ayar_F::FormShow() {
   if (parentWidget()) setWindowTitle(parentWidget()->window()->windowTitle());
   // Without a record the form edits a new one, as the bound controls cannot edit nothing.
   if (g_ayar().Active() && g_ayar().IsEmpty() && !duzenleniyor(g_ayar())) g_ayar().Insert();
-  // A save, a cancel or another record: the secret boxes show what is now stored.
-  izleme_ = g_ayar().subscribe([this](Dataset& ds, const Dataset::Notice& n) {
-    if (n.change == Dataset::Change::Field) return;
-    if (n.change == Dataset::Change::State && duzenleniyor(ds)) return;  // typing goes on
-    gizlileri_doldur();
-  });
-  gizlileri_doldur();
   ACILISTA_SIFRELEMEAKTIF->setFocus();
 }
 
@@ -211,7 +182,6 @@ void Ts_ayar_F::done(int r) {
 void Ts_ayar_F::temizle() {
   if (temizlendi_ || !acildi_) return;
   temizlendi_ = true;
-  izleme_ = {};
   sifre_ayar_acik = false;
   if (Data && Data->sifre_ayar_formu == this) Data->sifre_ayar_formu = nullptr;
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The password settings: whether the password locks the menus, the password and its
 // repetition, and the recovery question with its answer, edited in the general settings record.
-// The check box and the question are bound controls. The password and answer boxes never show
-// what is stored (only hashes are): typed text goes into the record, and a box emptied again
-// puts the stored value back.
+// Every control is a bound control of the record. The password and answer boxes are secret
+// boxes: what is stored (only hashes are) is never shown, typed text goes into the record, and a
+// box emptied again puts the stored value back.
 
 #include <QDialog>
-#include <vector>
 
 #include "store/dataset.h"
 #include "store/form_arayuzleri.h"
@@ -14,7 +13,6 @@
 class BoundCheckBox;
 class BoundLineEdit;
 class DataSource;
-class QLineEdit;
 class QPushButton;
 
 class Ts_ayar_F final : public QDialog, public SifreAyarFormu {
@@ -23,10 +21,10 @@ class Ts_ayar_F final : public QDialog, public SifreAyarFormu {
   ~Ts_ayar_F() override;
 
   BoundCheckBox* ACILISTA_SIFRELEMEAKTIF;  // "Şifreleme Sistemi Aktif"
-  QLineEdit* PWD;                          // "Yönetici Şifresi :"
-  QLineEdit* PWDTEKRAR;                    // "Şifre Tekrar :"
+  BoundLineEdit* PWD;                      // "Yönetici Şifresi :"
+  BoundLineEdit* PWDTEKRAR;                // "Şifre Tekrar :"
   BoundLineEdit* PWDSORU;                  // "Sorulmasını İstediğiniz Soru :"
-  QLineEdit* PWDCEVAP;                     // "Cevap :"
+  BoundLineEdit* PWDCEVAP;                 // "Cevap :"
   QPushButton* kaydet_dugmesi;             // "Kaydet (F2)"
   QPushButton* iptal_dugmesi;              // "İptal Et " (F3)
   QPushButton* cikis_dugmesi;              // " ÇIKIŞ " (Esc)
@@ -34,9 +32,6 @@ class Ts_ayar_F final : public QDialog, public SifreAyarFormu {
   void FormShow();
   void KaydetClick();
   void IptalClick();
-  // Fills the secret boxes from the current record: empty for a stored hash, with a hint that a
-  // value is kept.
-  void gizlileri_doldur();
 
   void alana_git(const QString& field) override;
   void done(int r) override;
@@ -46,20 +41,13 @@ class Ts_ayar_F final : public QDialog, public SifreAyarFormu {
 
  private:
   Dataset& g_ayar() const;
-  // A secret box: typed text goes to the field; emptied again, the stored value returns.
-  void gizli_bagla(QLineEdit* kutu, const QString& alan);
+  // A secret box bound to `alan`.
+  BoundLineEdit* gizli_alan(QWidget* sahip, const char* alan);
   bool kaydet();  // false when a check refused
   bool kapanabilir();
   void temizle();
 
-  struct Gizli {
-    QLineEdit* kutu;
-    QString alan;
-    QString kayitli;  // the stored value (a hash, or empty), restored when the box is emptied
-  };
-  std::vector<Gizli> gizliler_;
   DataSource* kaynak_ = nullptr;  // g_ayar_S
-  Dataset::Subscription izleme_;
   bool acildi_ = false;
   bool temizlendi_ = false;
 };

@@ -15,6 +15,8 @@
 #include "ui/access/erisim.h"
 #include "ui/backup/yedekleme_pencereleri.h"
 #include "ui/card/bar_kart_U.h"
+#include "ui/designer/nesne_pencereleri.h"
+#include "ui/list/liste_pencereleri.h"
 #include "uygulama.h"
 
 namespace {
@@ -33,6 +35,8 @@ void pencereleri_kaydet() {
   pencere_kaydet(Pencere::bar_kart, &Tbar_kart_F::ac);
   erisim_pencerelerini_kaydet();
   yedekleme_pencerelerini_kaydet();
+  nesne_pencerelerini_kaydet();
+  liste_pencerelerini_kaydet();
 }
 
 QString kok_secenegi(const QStringList& args) {

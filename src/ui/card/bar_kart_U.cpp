@@ -24,6 +24,7 @@
 #include "printing/sheet_painter.h"
 #include "printing/veri_baglantisi.h"
 #include "sayfa_onizleme.h"
+#include "surukle_birak.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/demo_kayitlari.h"
@@ -73,6 +74,10 @@ Tbar_kart_F::Tbar_kart_F(TData& data, QWidget* parent) : QDialog(parent), data_(
   };
 
   bolumleri_kur();
+  surukle_birak = new SurukleBirak(
+      data_, *Panel12, [this](const std::function<void()>& is) { return calistir(is); }, this);
+  surukle_birak->ayarlari_ac = [this](int slot) { NesneAyarlariClick(slot); };
+  surukle_birak->yeniden_ciz = [this] { calistir([this] { etiket_onizlemesini_ciz(); }); };
   eylemleri_kur();
   enter_ile_ilerle(this);
 
@@ -261,6 +266,7 @@ bool Tbar_kart_F::FormClose() {
   });
   if (!kaydedildi) return false;
   QSettings().setValue(secici_anahtari, ComboBox_dizaynadi->currentText());
+  surukle_birak->unut();
   Timer1->stop();
   kart_acik = false;
   data_.etiket_karti = nullptr;
@@ -289,6 +295,7 @@ void Tbar_kart_F::Panel_RESIMEKLEClick() {
 
 void Tbar_kart_F::Panel_DIZAYNClick() {
   bolumu_goster(Panel_dizayn_alt, Panel_DIZAYN);
+  Panel_onizleme_alt->ipucunu_baslat();
 }
 
 // ---------------------------------------------------------------- previews
@@ -491,6 +498,21 @@ void Tbar_kart_F::NesneDugmesiClick(int slot) {
     nesne_penceresi_ac(pencere, this, slot);
     etiket_onizlemesini_ciz();
   });
+}
+
+void Tbar_kart_F::NesneAyarlariClick(int slot) {
+  if (slot == 0) {
+    Panel_DIZAYNClick();
+    PageControl_dizayn->setCurrentIndex(2);  // "Etiket İçeriği - Barkodun Dizaynı"
+    return;
+  }
+  if (slot <= 21) {
+    Panel_YAZIEKLEClick();
+  } else {
+    Panel_RESIMEKLEClick();
+    PageControl_resim->setCurrentIndex(slot <= 37 ? 0 : 1);
+  }
+  NesneDugmesiClick(slot);
 }
 
 // ---------------------------------------------------------------- design lists
@@ -762,6 +784,7 @@ void Tbar_kart_F::barkod_sil() {
 }
 
 void Tbar_kart_F::dizayn_kaydet() {
+  surukle_birak->unut();  // saved moves are not taken back
   calistir([this] {
     bar_dzyn_S->commitEdited();
     bar_dzyn_dty_S->commitEdited();
@@ -773,6 +796,7 @@ void Tbar_kart_F::dizayn_kaydet() {
 }
 
 void Tbar_kart_F::dizayn_iptal() {
+  surukle_birak->unut();
   calistir([this] {
     if (duzenleniyor(data_.bar_dzyn_dty)) data_.bar_dzyn_dty.Cancel();
     if (duzenleniyor(data_.bar_dzyn)) data_.bar_dzyn.Cancel();

@@ -34,6 +34,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class SurukleBirak;
 class QToolButton;
 class TData;
 class TFTQRBarcode;
@@ -150,6 +151,10 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   QAction* Action_sil;     // Ctrl+F3
   QAction* Action_cikis;   // Esc
   QAction* Action_yardim;  // F1, no handler
+  QAction* Action_geri_al;  // Ctrl+Z: the last move on the label preview taken back
+
+  // Drag-and-drop, nudging and undo of the label preview's objects.
+  SurukleBirak* surukle_birak;
 
   // What the card asks outside itself; tests replace them.
   FontChooser font_sec = chooseFont;
@@ -179,6 +184,8 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   void BarkodAraClick();
   // A text or picture row's button (and " Ek Ayarlar" for 21): the object's dialog.
   void NesneDugmesiClick(int slot);
+  // A right click on a preview object: its section and its settings.
+  void NesneAyarlariClick(int slot);
   // The help buttons: 0 design, 1 barcode printer, 2 questions.
   void YardimClick(int sayfa);
   // Barcode and design table actions.

@@ -19,6 +19,7 @@
 #include "bar_kart_U.h"
 #include "etiket_onizleme.h"
 #include "onizleme_alani.h"
+#include "surukle_birak.h"
 #include "printing/kagit.h"
 #include "store/barkod_kurallari.h"
 #include "store/bayraklar.h"
@@ -721,6 +722,12 @@ void Tbar_kart_F::eylemleri_kur() {
     if (e.is) connect(e.eylem, &QAction::triggered, this, e.is);
     addAction(e.eylem);
   }
+  // Ctrl+Z on the card; an editor with the focus keeps it for its own text.
+  Action_geri_al = new QAction(QStringLiteral("Geri Al (Ctrl+Z)"), this);
+  Action_geri_al->setShortcut(QKeySequence::Undo);
+  Action_geri_al->setShortcutContext(Qt::WindowShortcut);
+  connect(Action_geri_al, &QAction::triggered, this, [this] { surukle_birak->geri_al(); });
+  addAction(Action_geri_al);
   // Esc closes the card through the dialog's own reject, which runs the close sequence.
   Action_cikis = new QAction(QStringLiteral("Çıkış (Esc)"), this);
   Action_cikis->setShortcut(QKeySequence(Qt::Key_Escape));

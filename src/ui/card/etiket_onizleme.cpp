@@ -1,7 +1,9 @@
 #include "etiket_onizleme.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <set>
 
 #include "barcode/cp1254.h"
 #include "printing/barkod_cizimi.h"
@@ -92,7 +94,8 @@ void EtiketOnizleme::sifirla() {
 void EtiketOnizleme::goster(const QRect& cerceve, const std::vector<EtiketNesnesi>& nesneler) {
   const double p = ppi();
   cerceve_ = cihazda(cerceve, p);
-  sifirla();
+  // Objects shown again are not hidden in between: a hidden control loses the keyboard focus.
+  std::set<int> gosterilen;
   bool barkodVar = false;
   for (const EtiketNesnesi& n : nesneler) {
     if (const auto* b = std::get_if<BarcodeItem>(&n.item)) {
@@ -110,7 +113,10 @@ void EtiketOnizleme::goster(const QRect& cerceve, const std::vector<EtiketNesnes
     if (const auto* t = std::get_if<TextItem>(&n.item); t && t->metin.isEmpty()) continue;
     it->second->goster(n.item, p);
     it->second->raise();  // the list is in stacking order
+    gosterilen.insert(n.slot);
   }
+  for (auto& [s, k] : kutular_)
+    if (!gosterilen.count(s)) k->hide();
   barkod_->setVisible(barkodVar);
   barkod_->setEnabled(barkodVar);
   update();
@@ -149,6 +155,12 @@ void EtiketOnizleme::paintEvent(QPaintEvent*) {
   // CIZGI_onizleme: the label's outline.
   p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
   p.drawRect(cerceve_.adjusted(0, 0, -1, -1));
+  // The object the arrow keys move gets a frame just outside its own box.
+  QWidget* odak = QApplication::focusWidget();
+  if (odak && odak != this && odak->parentWidget() == this && odak->isVisible()) {
+    p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DotLine));
+    p.drawRect(odak->geometry().adjusted(-2, -2, 1, 1));
+  }
 }
 
 void barkodu_uygula(TFTQRBarcode& kontrol, const BarcodeItem& b, double ppi) {

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "etiket_onizleme.h"
@@ -44,6 +45,23 @@ OnizlemeAlani::OnizlemeAlani(QWidget* parent) : QWidget(parent) {
   yatay_sablon = new TFTQRBarcode(this);
   yatay_sablon->setObjectName(QStringLiteral("FTQRBarcode_Onizleme_yatay_sablon"));
   yatay_sablon->hide();
+
+  auto ipucu = [this](const char* metin) {
+    auto* l = new QLabel(QString::fromUtf8(metin), this);
+    l->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; color: #800000; border: 1px "
+                                    "solid #800000; padding: 1px; }"));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);  // the objects below stay draggable
+    l->adjustSize();
+    l->hide();
+    return l;
+  };
+  Label_surukle_ipucu = ipucu("  sürükle - bırak dizayn imkanı..");
+  Label_sag_tik_ipucu = ipucu(" sağ tıklayıp özellikleri girin..");
+  Timer_surukle_birak = new QTimer(this);
+  Timer_surukle_birak->setInterval(200);
+  connect(Timer_surukle_birak, &QTimer::timeout, this, &OnizlemeAlani::Timer_surukle_birakTimer);
+  Label_surukle_ipucu->move(70, 98);  // the resting places the last tick puts them back to
+  Label_sag_tik_ipucu->move(83, 3);
 
   setMinimumWidth(dikeyCerceve.height() + 8);
   sayfa_yonu(false);
@@ -98,4 +116,29 @@ void OnizlemeAlani::yerlestir() {
 
 void OnizlemeAlani::resizeEvent(QResizeEvent*) {
   yerlestir();
+}
+
+void OnizlemeAlani::ipucunu_baslat() {
+  ipucu_sayaci = 0;
+  Timer_surukle_birak->start();
+}
+
+void OnizlemeAlani::Timer_surukle_birakTimer() {
+  ++ipucu_sayaci;
+  if (ipucu_sayaci < 20) {
+    Label_surukle_ipucu->show();
+    Label_surukle_ipucu->raise();
+    Label_surukle_ipucu->move(Label_surukle_ipucu->pos() - QPoint(3, 3));
+  } else if (ipucu_sayaci < 33) {
+    Label_surukle_ipucu->hide();
+    Label_sag_tik_ipucu->show();
+    Label_sag_tik_ipucu->raise();
+    Label_sag_tik_ipucu->move(Label_sag_tik_ipucu->pos() + QPoint(0, 3));
+  } else {
+    Label_surukle_ipucu->move(70, 98);
+    Label_sag_tik_ipucu->move(83, 3);
+    Label_surukle_ipucu->hide();
+    Label_sag_tik_ipucu->hide();
+    Timer_surukle_birak->stop();
+  }
 }

@@ -10,6 +10,7 @@ class EtiketOnizleme;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class SayfaOnizleme;
 class TFTQRBarcode;
@@ -28,6 +29,14 @@ class OnizlemeAlani final : public QWidget {
   // FTQRBarcode_Onizleme_yatay_sablon: the barcode drawn horizontally at its natural length,
   // hidden except while a print run reads it.
   TFTQRBarcode* yatay_sablon;
+
+  // The drag-and-drop hint: two captions that slide over the preview for a few seconds.
+  QLabel* Label_surukle_ipucu;  // "  sürükle - bırak dizayn imkanı.."
+  QLabel* Label_sag_tik_ipucu;  // " sağ tıklayıp özellikleri girin.."
+  QTimer* Timer_surukle_birak;  // 200 ms
+  int ipucu_sayaci = 0;
+  void ipucunu_baslat();
+  void Timer_surukle_birakTimer();
 
   // Sizes the surface for a label outline of `cerceve` pixels and places the controls below it.
   void yuzeyi_boyutla(QSize cerceve);

@@ -44,12 +44,35 @@ BoundLineEdit::BoundLineEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::editingFinished, this, [this] { commit(); });
 }
 
+void BoundLineEdit::setSecret(std::function<bool(const QString&)> hidden,
+                              const QString& keptNote) {
+  hidden_ = std::move(hidden);
+  keptNote_ = keptNote;
+  setEchoMode(QLineEdit::Password);
+}
+
+QVariant BoundLineEdit::value() const {
+  if (hidden_ && text().isEmpty()) return kept_;
+  return text();
+}
+
 bool BoundLineEdit::differs(const Field& f) const {
-  return text() != f.AsString();
+  return value().toString() != f.AsString();
 }
 
 void BoundLineEdit::showValue(const Field& f) {
-  const QString t = f.AsString();
+  QString t = f.AsString();
+  if (hidden_) {
+    // A hidden value is what an empty box stands for; an entry typed since (not yet saved) is
+    // shown as stars and keeps the hidden value to fall back on; an empty field has none.
+    if (hidden_(t)) {
+      kept_ = t;
+      t.clear();
+    } else if (t.isEmpty()) {
+      kept_.clear();
+    }
+    setPlaceholderText(kept_.isEmpty() ? QString() : keptNote_);
+  }
   if (text() != t) setText(t);  // an equal text keeps the cursor where the user types
   setReadOnly(f.ReadOnly());
 }

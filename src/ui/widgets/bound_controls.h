@@ -5,6 +5,9 @@
 // commits (see data_source.h); when it commits is the control's policy:
 //
 //   BoundLineEdit     on leaving (editingFinished), or on every key stroke (CommitOnEveryEdit)
+//                     A secret box (setSecret) never shows a value it is told to keep hidden
+//                     (a stored hash): it stays empty with a note, and emptied again it puts
+//                     that value back, so only a newly typed entry replaces it.
 //   BoundComboBox     on every choice from the list; typed text on leaving, or on every key
 //   BoundCheckBox     on every click (mouse or space bar)
 //   BoundSpinBox      on every step and on leaving after typing
@@ -24,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 class DataSource;
@@ -78,7 +82,10 @@ class BoundLineEdit final : public QLineEdit, public BoundControl {
   explicit BoundLineEdit(QWidget* parent = nullptr);
   QWidget* widget() override { return this; }
   void setCommitPolicy(Commit c) { commit_ = c; }
-  QVariant value() const override { return text(); }
+  // Shown as stars; a stored value for which `hidden` is true is never put into the box, which
+  // then shows `keptNote` as its placeholder. An empty box stands for the stored value.
+  void setSecret(std::function<bool(const QString&)> hidden, const QString& keptNote);
+  QVariant value() const override;
   bool differs(const Field& f) const override;
 
  protected:
@@ -86,6 +93,9 @@ class BoundLineEdit final : public QLineEdit, public BoundControl {
 
  private:
   Commit commit_ = Commit::OnLeave;
+  std::function<bool(const QString&)> hidden_;  // set: a secret box
+  QString keptNote_;
+  QString kept_;  // the hidden value an empty secret box stands for
 };
 
 // A list of choices; with stored values the list shows one text per value ("Daire" for

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers for the barcode tests: draw a renderer's symbol into an image at a chosen resolution,
-// and ask zint (an independent encoder) for the module sequence of the same data.
+// Shared helpers for the symbology tests: draw a renderer's symbol into an image at a chosen
+// resolution, read it back in every orientation and resolution, and ask zint (an independent
+// encoder) for the module sequence of the same data.
 
 #include <QImage>
 #include <QString>

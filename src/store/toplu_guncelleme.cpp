@@ -1,0 +1,242 @@
+#include "toplu_guncelleme.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <optional>
+#include <memory>
+#include <vector>
+
+#include "barkod_kurallari.h"
+#include "bayraklar.h"
+#include "datam.h"
+#include "errors.h"
+#include "kural_yardimcilari.h"
+#include "table_file.h"
+
+namespace {
+
+// Row ids bound per statement: SQLite takes an IN list of this size without strain.
+constexpr int parca = 250;
+
+QString kosul_sql(TopluKosul k) {
+  switch (k) {
+    case TopluKosul::Hepsi:
+      return {};
+    case TopluKosul::BaskiAdediBos:
+      return QStringLiteral(" AND \"BASKI_ADEDI\" IS NULL");
+    case TopluKosul::Secili:
+      return QStringLiteral(" AND \"SECILDI\" = 1");
+  }
+  return {};
+}
+
+QString soru_isaretleri(int n) {
+  QStringList l;
+  for (int i = 0; i < n; ++i) l << QStringLiteral("?");
+  return l.join(QLatin1Char(','));
+}
+
+// The value as the table stores it: texts cut to their size, empty texts and invalid values NULL.
+QVariant saklanan(const Field& f, const QVariant& v) {
+  const FieldType t = f.DataType();
+  const bool metin = t == FieldType::Text || t == FieldType::Memo;
+  if (!v.isValid() || v.isNull() || (metin && v.toString().isEmpty()))
+    return QVariant();  // bound as NULL
+  if (metin) {
+    const QString s = kesme_isaretsiz(v.toString());
+    return f.Size() > 0 && s.size() > f.Size() ? s.left(f.Size()) : s;
+  }
+  if (t == FieldType::Logical) return v.toBool() ? 1 : 0;
+  if (t == FieldType::Number) return v.toDouble();
+  return v.toLongLong();
+}
+
+void birak(Dataset& ds) {
+  if (ds.State() == DatasetState::Edit || ds.State() == DatasetState::Insert) {
+    if (ds.Modified())
+      ds.Post();
+    else
+      ds.Cancel();
+  }
+}
+
+// Runs `yaz` over the listed row ids, `parca` at a time, committing every `grup` records.
+// `yaz(ids)` returns how many records its statement changed.
+TopluSonuc gruplar_halinde(Dataset& ds, const std::vector<qint64>& ids, int grup,
+                           const TopluIlerleme& ilerleme,
+                           const std::function<int(const qint64*, int)>& yaz) {
+  TopluSonuc s;
+  s.toplam = static_cast<int>(ids.size());
+  grup = std::max(grup, parca);
+  size_t i = 0;
+  while (i < ids.size()) {
+    const size_t grup_sonu = std::min(ids.size(), i + static_cast<size_t>(grup));
+    int bu_grupta = 0;
+    Batch b(ds, INT_MAX);  // committed here, not by counting writes
+    try {
+      for (; i < grup_sonu; i += parca) {
+        const int n = static_cast<int>(std::min<size_t>(parca, grup_sonu - i));
+        bu_grupta += yaz(ids.data() + i, n);
+      }
+    } catch (const std::exception& e) {
+      // A statement either applied whole or not at all: what this group did so far is kept.
+      s.hata = e.what();
+      try {
+        b.commit();
+        s.kaydedilen += bu_grupta;
+      } catch (const DatabaseError& c) {
+        s.hata = c.message();  // rolled back: none of this group counts
+      }
+      return s;
+    }
+    try {
+      b.commit();
+    } catch (const DatabaseError& c) {
+      s.hata = c.message();
+      return s;
+    }
+    s.kaydedilen += bu_grupta;
+    if (ilerleme) ilerleme(static_cast<int>(i), s.toplam);
+  }
+  return s;
+}
+
+void cursorlari_yenile(TData& data, Dataset& ds) {
+  for (Dataset* c : {&ds, &data.bar_bilgi_arama, &data.bar_bilgi2, &data.bar_bilgi})
+    if (c->Active()) c->Refresh();
+}
+
+// Prepares `sql_bas` + " WHERE rowid IN (?, ...)" + `kosul` for n ids, keeping one per size.
+class Parcali {
+ public:
+  Parcali(std::shared_ptr<TableFile> dosya, QString etiket, QString bas, QString kosul,
+          QVariantList onceki)
+      : dosya_(std::move(dosya)),
+        etiket_(std::move(etiket)),
+        bas_(std::move(bas)),
+        kosul_(std::move(kosul)),
+        onceki_(std::move(onceki)) {}
+
+  int calistir(const qint64* ids, int n) {
+    QSqlQuery& q = sorgu(n);
+    int k = 0;
+    for (const QVariant& v : onceki_) q.bindValue(k++, v);
+    for (int j = 0; j < n; ++j) q.bindValue(k++, ids[j]);
+    TableFile::run(q, etiket_);
+    dosya_->wrote();
+    const int degisen = q.numRowsAffected();
+    q.finish();
+    return std::max(degisen, 0);
+  }
+
+ private:
+  QSqlQuery& sorgu(int n) {
+    auto& q = sorgular_[n];
+    if (!q)
+      q = std::make_unique<QSqlQuery>(dosya_->prepare(
+          bas_ + QStringLiteral(" WHERE rowid IN (%1)").arg(soru_isaretleri(n)) + kosul_,
+          etiket_));
+    return *q;
+  }
+  std::shared_ptr<TableFile> dosya_;
+  QString etiket_, bas_, kosul_;
+  QVariantList onceki_;
+  std::map<int, std::unique_ptr<QSqlQuery>> sorgular_;
+};
+
+
+// A larger page cache while the bulk work runs: a group's pages then stay in memory until its
+// commit instead of spilling to the file (and its journal) on the way. The old size comes back.
+class GenisOnbellek {
+ public:
+  explicit GenisOnbellek(const std::shared_ptr<TableFile>& dosya) : db_(dosya->database()) {
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next()) eski_ = q.value(0).toLongLong();
+    q.exec(QStringLiteral("PRAGMA cache_size = -65536"));  // 64 MiB
+  }
+  ~GenisOnbellek() {
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(eski_));
+  }
+  GenisOnbellek(const GenisOnbellek&) = delete;
+  GenisOnbellek& operator=(const GenisOnbellek&) = delete;
+
+ private:
+  QSqlDatabase db_;
+  qint64 eski_ = -2000;
+};
+}  // namespace
+
+TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan,
+                                   const QVariant& deger, TopluKosul kosul,
+                                   const TopluIlerleme& ilerleme, int grup) {
+  BayrakTut bayrak(toplu_islem_suruyor);
+  birak(ds);
+  const Field& f = ds.FieldByName(alan);  // refuses an undeclared field
+  const std::vector<qint64> ids = ds.ListedRowIds();
+  const QString tablo = quoteName(ds.table().name);
+
+  QStringList atamalar{quoteName(f.FieldName()) + QStringLiteral(" = ?")};
+  QVariantList degerler{saklanan(f, deger)};
+  // What saving each record would change as well: apostrophes in its texts become blanks (a
+  // statement of its own that writes only the rare record holding one) and an empty single-print
+  // design takes the current one.
+  QStringList temizle, kesmeli;
+  for (int n = 1; n <= 10; ++n) {
+    const QString y = QStringLiteral("YAZI_METNI_%1").arg(n);
+    if (y.compare(f.FieldName(), Qt::CaseInsensitive) == 0 || !ds.table().field(y)) continue;
+    temizle << QStringLiteral("%1 = REPLACE(%1, '''', ' ')").arg(quoteName(y));
+    kesmeli << QStringLiteral("instr(%1, '''') > 0").arg(quoteName(y));
+  }
+  const QString dizayn = data.aktif_dizayn_adi();
+  if (!dizayn.isEmpty() && ds.table().field(QStringLiteral("ALPHA3")) &&
+      f.FieldName().compare(QLatin1String("ALPHA3"), Qt::CaseInsensitive) != 0) {
+    atamalar << QStringLiteral(
+        "\"ALPHA3\" = CASE WHEN \"ALPHA3\" IS NULL OR \"ALPHA3\" = '' THEN ? ELSE \"ALPHA3\" END");
+    degerler << dizayn;
+  }
+  TopluSonuc s;
+  {
+    auto dosya = TableFile::open(ds.FilePath(), ds.Name());
+    GenisOnbellek onbellek(dosya);
+    Parcali p(dosya, ds.Name(),
+              QStringLiteral("UPDATE %1 SET %2").arg(tablo, atamalar.join(QStringLiteral(", "))),
+              kosul_sql(kosul), degerler);
+    std::optional<Parcali> t;
+    if (!temizle.isEmpty())
+      t.emplace(dosya, ds.Name(),
+                QStringLiteral("UPDATE %1 SET %2").arg(tablo, temizle.join(QStringLiteral(", "))),
+                kosul_sql(kosul) +
+                    QStringLiteral(" AND (%1)").arg(kesmeli.join(QStringLiteral(" OR "))),
+                QVariantList{});
+    // The clean-up first, while the condition still holds; both in the same group.
+    s = gruplar_halinde(ds, ids, grup, ilerleme, [&p, &t](const qint64* i, int n) {
+      if (t) t->calistir(i, n);
+      return p.calistir(i, n);
+    });
+  }
+  cursorlari_yenile(data, ds);
+  return s;
+}
+
+TopluSonuc listelenenleri_sil(TData& data, Dataset& ds, TopluKosul kosul,
+                              const TopluIlerleme& ilerleme, int grup) {
+  BayrakTut bayrak(toplu_silme_suruyor);
+  birak(ds);
+  const std::vector<qint64> ids = ds.ListedRowIds();
+  TopluSonuc s;
+  {
+    auto dosya = TableFile::open(ds.FilePath(), ds.Name());
+    GenisOnbellek onbellek(dosya);
+    Parcali p(dosya, ds.Name(), QStringLiteral("DELETE FROM %1").arg(quoteName(ds.table().name)),
+              kosul_sql(kosul), {});
+    s = gruplar_halinde(ds, ids, grup, ilerleme,
+                        [&p](const qint64* i, int n) { return p.calistir(i, n); });
+  }
+  cursorlari_yenile(data, ds);
+  return s;
+}

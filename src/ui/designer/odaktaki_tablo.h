@@ -1,0 +1,10 @@
+#pragma once
+// The object dialogs' F2 and F3 act on the table of the focused control: the barcode record for
+// the record's own text, the design or its detail record for the rest.
+
+class Dataset;
+class QWidget;
+
+// The dataset of the bound control holding the keyboard focus in `pencere` (or one of its
+// parents up to the window), else `varsayilan`.
+Dataset& odaktaki_tablo(QWidget* pencere, Dataset& varsayilan);
