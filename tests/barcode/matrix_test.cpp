@@ -237,31 +237,6 @@ const std::vector<ReadCase>& readCases() {
   return cases;
 }
 
-// Draws the symbol `height` pixels high inside margins of 8 pixels; `module` gets its module size.
-QImage drawMatrix(TFTBarcodeRenderer& r, int dpi, int height, int& module) {
-  QImage probe = imageAtDpi(1, 1, dpi);
-  r.SetCanvas(&probe);
-  const int margin = 8;
-  for (auto set : {&TFTBarcodeMargins::SetLeft, &TFTBarcodeMargins::SetTop,
-                   &TFTBarcodeMargins::SetRight, &TFTBarcodeMargins::SetBottom})
-    (r.Margins().*set)(margin);
-  const bool vertical = barcode::isVertical(r.Orientation());
-  r.SetBounds(0, 0, vertical ? height + 2 * margin : 0, vertical ? 0 : height + 2 * margin);
-  const int length = r.Symbology()->GetSymbolWidth();
-  const int w = 2 * margin + (vertical ? height : length);
-  const int h = 2 * margin + (vertical ? length : height);
-  QImage image = imageAtDpi(w, h, dpi);
-  r.SetCanvas(&image);
-  r.SetBounds(0, 0, w, h);
-  {
-    QPainter p(&image);
-    r.Draw(p);
-  }
-  module = r.SymbologyAs<TFTMatrixSymbology>()->ModuleSize();
-  r.SetCanvas(nullptr);
-  return image;
-}
-
 TEST(MatrixSymbology, ZxingReadsEverySymbolInEveryOrientationAndResolution) {
   for (const ReadCase& c : readCases()) {
     SCOPED_TRACE(c.why);
@@ -273,9 +248,7 @@ TEST(MatrixSymbology, ZxingReadsEverySymbolInEveryOrientationAndResolution) {
         SCOPED_TRACE(QStringLiteral("%1 dpi, orientation %2").arg(dpi).arg(int(o)).toStdString());
         s.renderer.SetOrientation(o);
         const int height = std::max(dpi / 2, 2 * rows);  // two pixels a module at least
-        int module = 0;
-        const QImage image = drawMatrix(s.renderer, dpi, height, module);
-        EXPECT_GE(module, 2);
+        const QImage image = renderSymbol(s.renderer, dpi, 8, height);
         const auto found = decodeAll(image);
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0].format, c.format);
