@@ -1,5 +1,6 @@
 // kartelon barcode: one symbol through the kit into a PNG, SVG or PDF file.
 #include <QCommandLineParser>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -184,11 +185,17 @@ std::vector<SymbologyOption> symbologyOptions() {
                rc.size() == 2 ? QSize(rc[0].toInt(&okRows), rc[1].toInt(&okCols)) : QSize();
            if (!okRows || !okCols)
              return QStringLiteral("--size must be ROWSxCOLS for %1").arg(s.GetSymbologyName());
+           const auto& sizes = TFTDataMatrix::Sizes();
+           if (std::find(sizes.begin(), sizes.end(), rowsByCols) == sizes.end())
+             return QStringLiteral("Data Matrix has no %1 x %2 size")
+                 .arg(rowsByCols.width())
+                 .arg(rowsByCols.height());
            dm->SetFixedSize(rowsByCols);
          } else if (auto* aztec = dynamic_cast<TFTAztec*>(&s)) {
            const bool compact = v.startsWith(QLatin1Char('c'), Qt::CaseInsensitive);
            const int n = (compact ? v.mid(1) : v).toInt(&ok);
-           if (!ok || n < 1) return QStringLiteral("--size must be 1-32 or C1-C4 for Aztec");
+           if (!ok || n < 1 || n > (compact ? 4 : 32))
+             return QStringLiteral("--size must be 1-32 or C1-C4 for Aztec");
            aztec->SetLayers(n, compact);
          } else {
            return notFor(QStringLiteral("size"), s);
@@ -397,10 +404,7 @@ int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString name = parser.value(symbology);
     if (parser.isSet(gs1)) {
       const QString form = gs1Form(name);
-      if (form.isEmpty()) {
-        err << "kartelon barcode: --gs1 does not apply to " << name << '\n';
-        return 1;
-      }
+      if (form.isEmpty()) return usageError(QStringLiteral("--gs1 does not apply to %1").arg(name));
       name = form;
     }
     renderer.SetSymbologyName(name);

@@ -101,33 +101,48 @@ TEST(MatrixBarcodeVerb, WritesSymbolsThatReadBack) {
 TEST(MatrixBarcodeVerb, RefusedOptionsAndDataSayWhy) {
   QTemporaryDir dir;
   const QString png = dir.filePath("x.png");
+  // Exit 2 for an option that does not fit (a usage error), 1 for data the symbology refuses.
   const struct {
     QStringList args;
+    int code;
     const char* message;
   } cases[] = {
-      {{"--symbology", "Code 39", "--ecc", "H", "--text", "A"}, "--ecc does not apply to Code 39"},
-      {{"--symbology", "QR Code", "--ecc", "X", "--text", "A"}, "--ecc must be L, M, Q or H"},
-      {{"--symbology", "QR Code", "--size", "41", "--text", "A"}, "--size must be a version of 1"},
+      {{"--symbology", "Code 39", "--ecc", "H", "--text", "A"},
+       2,
+       "--ecc does not apply to Code 39"},
+      {{"--symbology", "QR Code", "--ecc", "X", "--text", "A"}, 2, "--ecc must be L, M, Q or H"},
+      {{"--symbology", "QR Code", "--size", "41", "--text", "A"},
+       2,
+       "--size must be a version of 1"},
       {{"--symbology", "Data Matrix", "--size", "11x11", "--text", "A"},
+       2,
        "Data Matrix has no 11 x 11 size"},
       {{"--symbology", "Data Matrix", "--ecc", "3", "--text", "A"},
+       2,
        "--ecc does not apply to Data Matrix"},
-      {{"--symbology", "PDF417", "--columns", "31", "--text", "A"}, "--columns must be 1 to 30"},
+      {{"--symbology", "Aztec", "--size", "C5", "--text", "A"},
+       2,
+       "--size must be 1-32 or C1-C4 for Aztec"},
+      {{"--symbology", "PDF417", "--columns", "31", "--text", "A"}, 2, "--columns must be 1 to 30"},
       {{"--symbology", "QR Code", "--columns", "3", "--text", "A"},
+       2,
        "--columns does not apply to QR Code"},
       {{"--symbology", "Aztec", "--gs1", "--text", "(01)08691234567890"},
+       2,
        "--gs1 does not apply to Aztec"},
       {{"--symbology", "GS1-128", "--text", "(01)08691234567891"},
+       1,
        "AI (01) position 14: Bad checksum '1', expected '0'"},
-      {{"--symbology", "QR Code", "--gs1", "--text", "(17)271301"}, "Invalid month '13'"},
-      {{"--symbology", "Data Matrix", "--gs1", "--text", "(17)270230"}, "Invalid day '30'"},
+      {{"--symbology", "QR Code", "--gs1", "--text", "(17)271301"}, 1, "Invalid month '13'"},
+      {{"--symbology", "Data Matrix", "--gs1", "--text", "(17)270230"}, 1, "Invalid day '30'"},
       {{"--symbology", "QR Code", "--size", "1", "--text", QString(40, 'A')},
+       1,
        "Input too long for selected symbol size"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const CliRun r = barcode(c.args + QStringList{"--out", png});
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, c.code);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(png));
   }
