@@ -10,6 +10,7 @@ packages=(
   libzip-dev libfreexl-dev libxlsxwriter-dev
   fonts-liberation
   xvfb xauth poppler-utils
+  python3  # scripts/glabels_stok.py, the label stock converter, and its test
 )
 
 missing=()

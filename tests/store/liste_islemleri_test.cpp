@@ -7,6 +7,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "child_mode.h"
 #include "child_process.h"
 #include "store/bayraklar.h"
 #include "store/errors.h"
@@ -210,10 +211,8 @@ constexpr int kayit_sayisi = 100'000;
 constexpr int grup = 1000;
 }  // namespace
 
-TEST(ListeIslemleriChild, BulkUpdateThenKilled) {
-  const QString kok = qEnvironmentVariable(kokDegiskeni);
-  if (kok.isEmpty()) GTEST_SKIP() << "child mode only";
-  TData data(kok);
+KARTELON_CHILD_MODE(BulkUpdateThenKilled) {
+  TData data(qEnvironmentVariable(kokDegiskeni));
   data.tablolari_ac();
   listelenenleri_guncelle(data, data.bar_bilgi, "YAZI_METNI_3", "yeni", TopluKosul::Hepsi,
                           [](int yapilan, int) {
@@ -240,7 +239,7 @@ TEST_F(ListeIslemleri, KilledBulkUpdateLeavesEveryRecordWhole) {
 
   int bildirilen = 0;
   {
-    ChildProcess child("ListeIslemleriChild.BulkUpdateThenKilled", {{kokDegiskeni, root}});
+    ChildProcess child("BulkUpdateThenKilled", {{kokDegiskeni, root}});
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitFor("saved 3000")) << child.output().toStdString();
     child.kill();

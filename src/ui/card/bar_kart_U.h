@@ -36,6 +36,7 @@ class QTabWidget;
 class QTimer;
 class SurukleBirak;
 class QToolButton;
+class StokSecici;
 class TData;
 class TFTQRBarcode;
 
@@ -97,6 +98,7 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   BoundComboBox* DBComboBox_kagit_yonu;
   BoundLineEdit* DBEdit_sayfa_ust;
   BoundLineEdit* DBEdit_sayfa_sol;
+  StokSecici* StokSecici_sayfa;  // "Hazır Etiket Stoku ": fills the page from a product
   // Tab "Sayfadaki Etiketlerin Dizaynı".
   BoundComboBox* DBComboBox_yatayda;
   BoundComboBox* DBComboBox_dikeyde;

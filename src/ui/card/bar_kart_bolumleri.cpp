@@ -21,9 +21,12 @@
 #include "onizleme_alani.h"
 #include "surukle_birak.h"
 #include "printing/kagit.h"
+#include "stok_secici.h"
 #include "store/barkod_kurallari.h"
+#include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
+#include "ui/excel/excel_giris_paneli.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
 
@@ -162,10 +165,9 @@ void Tbar_kart_F::bolumleri_kur() {
   alt->addWidget(kaydirma, 1);
   sol->addLayout(alt, 1);
 
-  GroupBox_excelgiris_1 = new QGroupBox(QStringLiteral("Excel'den Barkod Numaraları Al"), this);
-  GroupBox_excelgiris_1->setObjectName(QStringLiteral("GroupBox_excelgiris_1"));
+  // Lies over the whole card, outside the layout, when FormShow shows it.
+  GroupBox_excelgiris_1 = new ExcelGirisPaneli(data_, this);
   GroupBox_excelgiris_1->hide();
-  sol->addWidget(GroupBox_excelgiris_1);
 
   auto* ana = new QHBoxLayout(this);
   ana->addLayout(sol, 1);
@@ -553,7 +555,16 @@ QWidget* Tbar_kart_F::sayfa_sekmesi_kur() {
   DBEdit_sayfa_ust->setParent(kenar);
   DBEdit_sayfa_sol->setParent(kenar);
   l->addWidget(kenar);
-  l->addStretch();
+  StokSecici_sayfa = new StokSecici(etiket_stoklari(program_dizini()), w);
+  StokSecici_sayfa->secildi = [this](const EtiketStoku& s) {
+    calistir([&] {
+      Dataset& dz = data_.bar_dzyn;
+      if (!dz.Active() || dz.IsEmpty()) return;
+      stoku_uygula(dz, s);
+      RxDBComboBox_kagitboyutuChange();
+    });
+  };
+  l->addWidget(StokSecici_sayfa, 1);
 
   // A choice from the list applies at once; a typed name when the box is left.
   connect(RxDBComboBox_kagitboyutu, &QComboBox::activated, this,
