@@ -146,13 +146,28 @@ void Tbar_kart_F::bolumleri_kur() {
 
   auto* alt = new QHBoxLayout;
   alt->addWidget(bolum_dugmeleri_kur(), 0, Qt::AlignTop);
-  auto* bolumler = new QVBoxLayout;
+  // One section shows at a time; on a short screen it scrolls rather than push the card's
+  // bottom (and the right-hand menu) off the screen.
+  auto* bolum_kutusu = new QWidget(this);
+  auto* bolumler = new QVBoxLayout(bolum_kutusu);
+  bolumler->setContentsMargins(0, 0, 0, 0);
   for (QWidget* b : {yazi_bolumu_kur(), resim_bolumu_kur(), dizayn_bolumu_kur()}) {
+    b->setParent(bolum_kutusu);
     b->setMinimumWidth(600);  // the design tabs' captions in full
+    b->setVisible(b == Panel_yaziekle_alt);
     bolumler->addWidget(b);
   }
   bolumler->addStretch();
-  alt->addLayout(bolumler);
+  auto* bolum_kaydirma = new QScrollArea(this);
+  bolum_kaydirma->setObjectName(QStringLiteral("bolum_kaydirma"));
+  bolum_kaydirma->setWidget(bolum_kutusu);
+  bolum_kaydirma->setWidgetResizable(true);
+  bolum_kaydirma->setFrameShape(QFrame::NoFrame);
+  bolum_kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  bolum_kaydirma->setMinimumWidth(
+      bolum_kutusu->minimumSizeHint().width() +
+      bolum_kaydirma->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bolum_kaydirma));
+  alt->addWidget(bolum_kaydirma);
   Panel_onizleme_alt = new OnizlemeAlani(this);
   Panel12 = Panel_onizleme_alt->Panel12;
   FTQRBarcode_Onizleme = Panel12->barkod();
