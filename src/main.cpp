@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "cli/cli.h"
+#include "store/surum.h"
 #include "ui/app/program.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
       qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
   }
   QGuiApplication app(argc, argv);
+  // The windowed program's name, so both read the same user settings (printer calibrations).
+  QCoreApplication::setApplicationName(program_adi);
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   return run_cli(args);

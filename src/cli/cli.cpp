@@ -23,6 +23,7 @@ constexpr std::array verbs{
     Verb{"import", "add barcode records from a workbook (.xlsx, .xls, .ods, .csv)", verb_import},
     Verb{"export", "write the catalogue's records to a new .xlsx or .csv file", verb_export},
     Verb{"language", "write the message texts as a language file to translate", verb_language},
+    Verb{"stock", "list the label stock (sheets of labels by product code)", verb_stock},
 };
 
 void usage(QTextStream& err) {

@@ -20,6 +20,7 @@ struct Secenekler {
   QString root;
   QString out;
   QString printer;
+  std::optional<QString> calibration;
   std::optional<QString> design;
   bool selected = false;
   bool frames = false;
@@ -30,10 +31,13 @@ struct Secenekler {
 const char* kullanim =
     "usage: kartelon print --root DIR (--out FILE.pdf | --printer NAME) [--design NAME]\n"
     "                      [--selected] [--start N] [--frames] [--skip-invalid]\n"
+    "                      [--calibration PRINTER]\n"
     "Prints the active company's labels (each record as often as its print count says; an\n"
     "empty count prints once, 0 not at all) from position N of the first sheet onwards.\n"
     "A record whose number its symbology refuses stops the run before anything is printed;\n"
-    "with --skip-invalid its labels are printed without a barcode.\n";
+    "with --skip-invalid its labels are printed without a barcode.\n"
+    "A printer's sheets follow its calibration (Yazıcı Ayarları); a PDF follows none unless\n"
+    "--calibration PRINTER asks for that printer's (a PDF to be printed there).\n";
 
 // Parses the arguments; returns an error text, or an empty string.
 QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
@@ -53,6 +57,9 @@ QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
       if (!deger(s.out)) return "--out needs a file name";
     } else if (a == QLatin1String("--printer")) {
       if (!deger(s.printer)) return "--printer needs a printer name";
+    } else if (a == QLatin1String("--calibration")) {
+      if (!deger(v)) return "--calibration needs a printer name";
+      s.calibration = v;
     } else if (a == QLatin1String("--design")) {
       if (!deger(v)) return "--design needs a design name";
       s.design = v;
@@ -73,6 +80,8 @@ QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
   if (yardim) return {};
   if (s.root.isEmpty()) return "--root is required";
   if (s.out.isEmpty() == s.printer.isEmpty()) return "give either --out FILE.pdf or --printer NAME";
+  if (s.calibration && s.out.isEmpty())
+    return "--calibration goes with --out: a printer always follows its own calibration";
   return {};
 }
 
@@ -146,6 +155,7 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!s.out.isEmpty()) {
       auto pdf = std::make_unique<PdfHedefi>(s.out);
       if (!pdf->acik()) return hata(err, pdf->hata());
+      if (s.calibration) pdf->kalibrasyonu_ver(yazici_kalibrasyonu(*s.calibration));
       hedef = std::move(pdf);
     } else {
       const QPrinterInfo bilgi = QPrinterInfo::printerInfo(s.printer);

@@ -15,3 +15,4 @@ int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_import(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_export(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_stock(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -22,6 +22,7 @@ using K = TopluBarkodEkleyici;
 // A mapping from the panel: which field, from which column.
 struct Eslesme {
   QString ne;  // the input's name in messages
+  QString ad;  // the same in Turkish
   QString harfler;
   int sutun = 0;
 };
@@ -64,6 +65,36 @@ class NumaraDenetcisi {
   std::map<QString, std::unique_ptr<TFTBarcodeRenderer>> renderers_;
 };
 
+// A reader's problem told to the user of the windows.
+QString dosya_sorunu(const workbook::Error& e) {
+  const QString ad = QFileInfo(e.path()).fileName();
+  switch (e.problem()) {
+    case workbook::Problem::Missing:
+      return QStringLiteral("'%1' dosyası bulunamadı.").arg(ad);
+    case workbook::Problem::Unreadable:
+      return QStringLiteral("'%1' dosyası okunamadı (dosya okunurken kayboldu ya da erişim "
+                            "izni yok).")
+          .arg(ad);
+    case workbook::Problem::NotWorkbook:
+      return QStringLiteral("'%1' bir Excel dosyası değil. Alınabilecek dosyalar: .xlsx, .xls, "
+                            ".ods ve .csv.")
+          .arg(ad);
+    case workbook::Problem::Encrypted:
+      return QStringLiteral("'%1' dosyası şifreli. Dosyayı Excel'de şifresiz olarak kaydedip "
+                            "tekrar deneyin.")
+          .arg(ad);
+    case workbook::Problem::Damaged:
+      return QStringLiteral("'%1' dosyası bozuk, okunamıyor.").arg(ad);
+    case workbook::Problem::NoSuchSheet:
+      return QStringLiteral("'%1' dosyasında istenen sayfa yok.").arg(ad);
+    case workbook::Problem::EmptySheet:
+      return QStringLiteral("'%1' dosyasının sayfası boş.").arg(ad);
+    case workbook::Problem::CannotWrite:
+      break;
+  }
+  return QStringLiteral("'%1' dosyası okunamadı.").arg(ad);
+}
+
 QString bicim_adi(const QString& metin) {
   for (const QString& f : barkod_formatlari)
     if (f.compare(metin.trimmed(), Qt::CaseInsensitive) == 0) return f;
@@ -82,15 +113,19 @@ namespace {
 // letter gets 0.
 std::vector<std::pair<int, Eslesme>> eslesmeler_(const ExcelGirisAyarlari& a) {
   std::vector<std::pair<int, Eslesme>> eslesmeler;
-  auto esle = [&](int alan, const QString& ne, const QString& harfler) {
+  auto esle = [&](int alan, const QString& ne, const QString& ad, const QString& harfler) {
     if (harfler.trimmed().isEmpty()) return;
-    eslesmeler.push_back({alan, {ne, harfler.trimmed(), sutun_numarasi(harfler.trimmed())}});
+    eslesmeler.push_back({alan, {ne, ad, harfler.trimmed(), sutun_numarasi(harfler.trimmed())}});
   };
-  esle(K::Numarasi, QStringLiteral("barcode number column"), a.numara_sutunu);
-  esle(K::Formati, QStringLiteral("format column"), a.format_sutunu);
+  esle(K::Numarasi, QStringLiteral("barcode number column"), QStringLiteral("Barkod numarası sütunu"),
+       a.numara_sutunu);
+  esle(K::Formati, QStringLiteral("format column"), QStringLiteral("Barkod formatı sütunu"),
+       a.format_sutunu);
   for (int n = 0; n < 10; ++n)
-    esle(K::Yazi1 + n, QStringLiteral("text %1 column").arg(n + 1), a.yazi_sutunlari[n]);
-  esle(K::BaskiAdedi, QStringLiteral("print count column"), a.adet_sutunu);
+    esle(K::Yazi1 + n, QStringLiteral("text %1 column").arg(n + 1),
+         QStringLiteral("Yazı %1 sütunu").arg(n + 1), a.yazi_sutunlari[n]);
+  esle(K::BaskiAdedi, QStringLiteral("print count column"), QStringLiteral("Baskı adedi sütunu"),
+       a.adet_sutunu);
   return eslesmeler;
 }
 
@@ -124,18 +159,25 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
   try {
     s = workbook::readSheet(dosya, a.sayfa - 1);
   } catch (const workbook::Error& e) {
-    throw ExcelHatasi(e.message());
+    throw ExcelHatasi(e.message(), dosya_sorunu(e));
   }
   const workbook::Table& t = s.table;
   const QString sayfa = s.sheetNames.value(a.sayfa - 1);
+  const QString dosya_adi = QFileInfo(dosya).fileName();
   if (t.isEmpty())
-    throw ExcelHatasi(QStringLiteral("%1: the sheet '%2' is empty").arg(dosya, sayfa));
+    throw ExcelHatasi(QStringLiteral("%1: the sheet '%2' is empty").arg(dosya, sayfa),
+                      QStringLiteral("'%1' dosyasının '%2' sayfası boş: alınacak kayıt yok.")
+                          .arg(dosya_adi, sayfa));
   for (const auto& [alan, e] : eslesmeler)
-    if (e.sutun > t.columnCount())
+    if (e.sutun > t.columnCount()) {
+      const QString son =
+          sutun_harfleri().value(t.columnCount() - 1, QString::number(t.columnCount()));
       throw ExcelHatasi(
           QStringLiteral("%1: the %2 is %3, but the sheet '%4' ends at column %5")
-              .arg(dosya, e.ne, e.harfler, sayfa,
-                   sutun_harfleri().value(t.columnCount() - 1, QString::number(t.columnCount()))));
+              .arg(dosya, e.ne, e.harfler, sayfa, son),
+          QStringLiteral("%1 %2 seçildi, ama '%3' dosyasının '%4' sayfası %5 sütununda bitiyor.")
+              .arg(e.ad, e.harfler, dosya_adi, sayfa, son));
+    }
 
   ExcelGirisSonucu sonuc;
   sonuc.ilk_satir = a.ilk_satir;
@@ -143,6 +185,11 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
   if (a.ilk_satir > t.rowCount() && (!a.son_satir || *a.son_satir >= a.ilk_satir))
     throw ExcelHatasi(QStringLiteral("%1: the sheet '%2' ends at row %3, before the first row %4")
                           .arg(dosya, sayfa)
+                          .arg(t.rowCount())
+                          .arg(a.ilk_satir),
+                      QStringLiteral("'%1' dosyasının '%2' sayfası %3. satırda bitiyor; "
+                                     "kayıtların başladığı satır %4.")
+                          .arg(dosya_adi, sayfa)
                           .arg(t.rowCount())
                           .arg(a.ilk_satir));
 
@@ -155,7 +202,7 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
   for (int satir = a.ilk_satir; satir <= sonuc.son_satir; ++satir) {
     std::vector<QVariant> kayit(K::AlanSayisi);
     bool bos = true;
-    QString neden;
+    QString neden, aciklama;
     for (const auto& [alan, e] : eslesmeler) {
       QString metin = t.cell(satir, e.sutun);
       if (!metin.isEmpty()) bos = false;
@@ -164,22 +211,28 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
       if (metin.isEmpty()) continue;
       if (alan == K::Formati) {
         const QString f = bicim_adi(metin);
-        if (f.isEmpty() && neden.isEmpty())
+        if (f.isEmpty() && neden.isEmpty()) {
           neden = QStringLiteral("'%1' in column %2 is not a barcode format").arg(metin, e.harfler);
+          aciklama = QStringLiteral("%2 sütunundaki '%1' bir barkod formatı değil")
+                         .arg(metin, e.harfler);
+        }
         kayit[alan] = f;
       } else if (alan == K::BaskiAdedi) {
         bool ok = false;
         const int adet = metin.toInt(&ok);
-        if ((!ok || adet < 0) && neden.isEmpty())
+        if ((!ok || adet < 0) && neden.isEmpty()) {
           neden = QStringLiteral("the print count '%1' in column %2 is not a whole number")
                       .arg(metin, e.harfler);
+          aciklama = QStringLiteral("%2 sütunundaki baskı adedi '%1' bir tam sayı değil")
+                         .arg(metin, e.harfler);
+        }
         kayit[alan] = adet;
       } else {
         kayit[alan] = metin;
       }
     }
     if (bos) {
-      sonuc.atlananlar.push_back({satir, QStringLiteral("empty row")});
+      sonuc.atlananlar.push_back({satir, QStringLiteral("empty row"), QStringLiteral("boş satır")});
       continue;
     }
     if (!kayit[K::Formati].isValid() && !format.isEmpty()) kayit[K::Formati] = format;
@@ -187,13 +240,15 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
       const QString numara = kayit[K::Numarasi].toString();
       const QString f =
           kayit[K::Formati].isValid() ? kayit[K::Formati].toString() : varsayilan_format;
-      if (numara.isEmpty())
+      if (numara.isEmpty()) {
         neden = QStringLiteral("no barcode number");
-      else if (const int m = denetci.reddi(numara, f))
-        neden = QStringLiteral("%1 (%2): %3").arg(numara, f, mesaj(m));
+        aciklama = QStringLiteral("barkod numarası yok");
+      } else if (const int m = denetci.reddi(numara, f)) {
+        neden = aciklama = QStringLiteral("%1 (%2): %3").arg(numara, f, mesaj(m));
+      }
     }
     if (!neden.isEmpty()) {
-      sonuc.atlananlar.push_back({satir, neden});
+      sonuc.atlananlar.push_back({satir, neden, aciklama});
       continue;
     }
     kayitlar.push_back(std::move(kayit));

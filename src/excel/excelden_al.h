@@ -24,7 +24,8 @@ struct ExcelGirisAyarlari {
 
 struct AtlananSatir {
   int satir;
-  QString neden;
+  QString neden;     // in English, for the command line
+  QString aciklama;  // in Turkish, for the windows
 };
 
 struct ExcelGirisSonucu {
@@ -39,7 +40,8 @@ QString giris_ayari_hatasi(const ExcelGirisAyarlari& a);
 
 // Reads `dosya` and adds its rows to the active company's catalogue. `ilerleme` (when set) hears
 // (done, total) as records are added. Throws ExcelHatasi for a file that cannot be read, an empty
-// sheet and settings that do not fit the sheet, before anything is written; DatabaseError when
+// sheet and settings that do not fit the sheet, before anything is written (its aciklama() in
+// Turkish names the file, the sheet and the input); DatabaseError when
 // saving fails (records of the batches before stay).
 ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
                              const std::function<void(int yapilan, int toplam)>& ilerleme = {});

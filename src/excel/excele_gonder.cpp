@@ -1,5 +1,6 @@
 #include "excele_gonder.h"
 
+#include <QDir>
 #include <algorithm>
 
 #include "excel_hatasi.h"
@@ -54,7 +55,12 @@ int excele_gonder(Dataset& kayitlar, const QString& dosya,
   QString hata;
   const std::unique_ptr<workbook::SheetWriter> w =
       workbook::createWriter(dosya, QStringLiteral("Barkod Listesi"), &hata);
-  if (!w) throw ExcelHatasi(hata);
+  // The reason stays the system's own words; the file is named for the user.
+  const auto yazilamadi = [&](const QString& neden) {
+    return ExcelHatasi(neden, QStringLiteral("'%1' dosyası yazılamadı (%2).")
+                                  .arg(QDir::toNativeSeparators(dosya), neden));
+  };
+  if (!w) throw yazilamadi(hata);
   const bool csv = dosya.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
 
   const QStringList& alanlar = excel_alanlari();
@@ -124,6 +130,6 @@ int excele_gonder(Dataset& kayitlar, const QString& dosya,
   }
   for (int c = 0; c < sutunlar; ++c)
     w->columnWidth(c + 1, static_cast<double>(std::clamp<qsizetype>(genislik[c] + 2, 8, 60)));
-  if (!w->finish()) throw ExcelHatasi(w->error());
+  if (!w->finish()) throw yazilamadi(w->error());
   return toplam;
 }

@@ -16,6 +16,13 @@ QSizeF kagit_boyutu_mm(const SheetPage& p) {
   return p.yon == SayfaYonu::Yatay ? s.transposed() : s;
 }
 
+void SayfaHedefi::ciz(QPainter& p, const Sheet& s) const {
+  p.save();
+  kalibrasyonu_uygula(p, kalibrasyon_);
+  SheetPainter::paint(p, s);
+  p.restore();
+}
+
 PdfHedefi::PdfHedefi(const QString& yol, int dpi) : yol_(yol), dpi_(dpi) {
   dosya_ = std::make_unique<QSaveFile>(yol);
   if (!dosya_->open(QIODevice::WriteOnly)) {
@@ -46,7 +53,7 @@ bool PdfHedefi::sayfa(const Sheet& s) {
     hata_ = QStringLiteral("cannot add page %1 to '%2'").arg(sayfaSayisi_ + 1).arg(yol_);
     return false;
   }
-  SheetPainter::paint(*ressam_, s);
+  ciz(*ressam_, s);
   ++sayfaSayisi_;
   return true;
 }
@@ -69,14 +76,18 @@ bool PdfHedefi::bitir() {
   return true;
 }
 
-YaziciHedefi::YaziciHedefi(QPrinter& yazici) : yazici_(yazici) {}
+YaziciHedefi::YaziciHedefi(QPrinter& yazici) : yazici_(yazici) {
+  if (yazici.outputFormat() == QPrinter::NativeFormat)
+    kalibrasyon_ = yazici_kalibrasyonu(yazici.printerName());
+}
 
 YaziciHedefi::~YaziciHedefi() {
   if (ressam_ && ressam_->isActive()) ressam_->end();
 }
 
 bool YaziciHedefi::sayfa(const Sheet& s) {
-  if (!ressam_ && yazici_.printerName().isEmpty()) {
+  // A printer made from no printer has neither a name nor a file to write.
+  if (!ressam_ && yazici_.printerName().isEmpty() && yazici_.outputFileName().isEmpty()) {
     hata_ = varsayilan_yazici_yok;
     return false;
   }
@@ -91,7 +102,7 @@ bool YaziciHedefi::sayfa(const Sheet& s) {
     hata_ = QStringLiteral("the printer '%1' refused a new page").arg(yazici_.printerName());
     return false;
   }
-  SheetPainter::paint(*ressam_, s);
+  ciz(*ressam_, s);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "sheet.h"
+#include "yazici_kalibrasyonu.h"
 
 class QPdfWriter;
 class QPrinter;
@@ -21,9 +22,16 @@ class SayfaHedefi {
   // Completes the output. Returns false on failure.
   virtual bool bitir() = 0;
   const QString& hata() const { return hata_; }
+  // Every sheet is moved and scaled by `k` (yazici_kalibrasyonu.h); a printer target starts with
+  // its printer's stored calibration, a PDF with none.
+  void kalibrasyonu_ver(const YaziciKalibrasyonu& k) { kalibrasyon_ = k; }
+  const YaziciKalibrasyonu& kalibrasyon() const { return kalibrasyon_; }
 
  protected:
+  // Paints one sheet through the calibration.
+  void ciz(QPainter& p, const Sheet& s) const;
   QString hata_;
+  YaziciKalibrasyonu kalibrasyon_;
 };
 
 // A PDF file, one page per sheet. It is written beside its name and put in place only by
@@ -51,7 +59,8 @@ inline const QString varsayilan_yazici_yok =
     QStringLiteral("There is no default printer currently selected");
 
 // A printer: the page is set up from the first sheet (paper, source, orientation, no margins). A
-// printer without a name (no default printer) fails with varsayilan_yazici_yok.
+// printer without a name (no default printer) fails with varsayilan_yazici_yok. A printer takes
+// the calibration stored for its name; a QPrinter writing a PDF file takes none unless given.
 class YaziciHedefi final : public SayfaHedefi {
  public:
   explicit YaziciHedefi(QPrinter& yazici);

@@ -256,14 +256,31 @@ TEST(Code128, CharacterSetChangesTheStartAtOnce) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST(Code128, LongCaptionKeepsCheckInRange) {
-  Coder coder;
-  QByteArray caption;
-  for (int i = 0; i < 60; ++i) caption.append(char(126 - i));
-  coder.validate(caption);
-  const int check = code128::checkValue(code128::symbolValues(coder.code->Segments()));
-  EXPECT_GE(check, 0);
-  EXPECT_LE(check, 102);
+// The check symbol: the start value plus each symbol value times its position, modulo 103
+// (ISO/IEC 15417), worked by hand.
+TEST(Code128, CheckValueWeighsEachSymbolByItsPosition) {
+  QByteArray falling;  // "~}|{...C": Code B values 94 down to 35 at positions 1 ... 60
+  for (int i = 0; i < 60; ++i) falling.append(char(126 - i));
+  const struct {
+    TFTCode128CharSet set;
+    QByteArray caption;
+    int check;
+  } cases[] = {
+      // 104 + 1*16 + 2*17 + ... + 10*25 = 1314 = 12*103 + 78
+      {CodeB, "0123456789", 78},
+      // 105 + 1*12 + 2*34 + 3*56 + 4*78 + 5*90 = 1115 = 10*103 + 85
+      {CodeC, "1234567890", 85},
+      // 104 + 1*(65-32) = 137 = 103 + 34: the start alone is not reduced twice
+      {CodeB, "A", 34},
+      // 104 + sum of i*(95-i), i = 1 ... 60 = 104 + 173850 - 73810 = 100144 = 972*103 + 28
+      {CodeB, falling, 28},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    Coder coder("Code 128", c.set);
+    coder.validate(c.caption);
+    EXPECT_EQ(code128::checkValue(code128::symbolValues(coder.code->Segments())), c.check);
+  }
 }
 
 // zint picks code sets by itself; these captions are ones it encodes the way we do.

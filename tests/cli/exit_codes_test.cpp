@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSet>
 
 #include "../printing/kayitlar.h"
 #include "../printing/ornek_katalog.h"
@@ -109,6 +110,11 @@ TEST(ExitCodes, EveryVerbSaysWhatWentWrongByItsCode) {
       {{"export", "--root", iyi, "--out", csv, "--filter", "Numarasi='X*'"}, 1},
       {{"export", "--root", iyi, "--out", yok + "l.csv"}, 1},
 
+      {{"stock", "--help"}, 0},
+      {{"stock", "--root", iyi, "--frobnicate", "1"}, 2},
+      {{"stock", "--root", iyi, "--search"}, 2},
+      {{"stock", "--root", iyi, "--search", "no-such-stock-anywhere"}, 1},
+
       {{"language", "--help"}, 0},
       {{"language", "--out", "l.xml", "--frobnicate", "1"}, 2},
       {{"language"}, 2},
@@ -117,6 +123,16 @@ TEST(ExitCodes, EveryVerbSaysWhatWentWrongByItsCode) {
       {{"language", "--out", k.iyi.tmp.filePath("l.xml"), "--root", iyi, "--code", "YOK"}, 1},
       {{"language", "--out", yok + "l.xml"}, 1},
   };
+  // Every verb the program lists has its rows here.
+  QSet<QString> verbs;
+  for (const auto& c : cases)
+    if (!c.args.isEmpty()) verbs << c.args.first();
+  const CliRun help = runKartelon({"--help"});
+  const QString list = help.out.section("verbs:\n", 1).section("\n\n", 0, 0);
+  ASSERT_FALSE(list.isEmpty()) << help.out.toStdString();
+  for (const QString& line : list.split('\n', Qt::SkipEmptyParts))
+    EXPECT_TRUE(verbs.contains(line.trimmed().section(' ', 0, 0))) << line.toStdString();
+
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const CliRun r = runKartelon(c.args);

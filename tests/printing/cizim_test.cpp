@@ -65,7 +65,7 @@ TEST(SayfaCizimi, BarsStartWhereTheGeometryPutsThem) {
   const Sheet s = etiket_sayfasi_kur(g, tek, d);
   const BarcodeItem& b = std::get<BarcodeItem>(s.items.front());
   // Position 5: x0 = 5 + 65 mm, barcode 2 mm in; top 5 + 35 + 4 mm.
-  EXPECT_EQ(b.rect.topLeft(), QPoint(birim::mm(72), birim::mm(44)));
+  EXPECT_EQ(b.rect.topLeft(), QPoint(272, 166));
   for (int dpi : {300, 600}) {
     const QImage img = sayfa_resmi(s, dpi);
     const QRect kutu = SheetPainter::cihaz_dikdortgeni(b.rect, dpi, dpi);
@@ -78,6 +78,72 @@ TEST(SayfaCizimi, BarsStartWhereTheGeometryPutsThem) {
       }
     // The first bar follows the left margin (device pixels) inside the box.
     EXPECT_NEAR(ilk, kutu.left() + b.solMargin, 1) << dpi;
+  }
+}
+
+// The dark pixels of `img` inside `r`: their bounding box (empty when there are none).
+QRect murekkep(const QImage& img, const QRect& r) {
+  QRect out;
+  for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+      if (qGray(img.pixel(x, y)) < 128) out |= QRect(x, y, 1, 1);
+  return out;
+}
+
+// Four different barcode margins (device pixels) in each rotation, on the printed sheet: the
+// symbol and its caption stay inside the box less each side's own margin, the bars start at the
+// margin of the side the rotation puts the symbol's start on and touch the margin of the side
+// their tops turn to, and the symbol still reads.
+TEST(SayfaCizimi, EachMarginKeepsItsSideInEveryRotation) {
+  constexpr int dpi = 300;
+  constexpr int sol = 6, ust = 14, sag = 30, alt = 50;
+  enum Kenar { Sol, Ust, Sag, Alt };
+  const struct {
+    const char* aci;
+    Kenar baslangic;  // where the first bar is (the symbol is left-aligned along its bars)
+    Kenar barUstu;    // where the tops of the bars are
+  } cases[] = {
+      {"0", Sol, Ust},
+      {"90", Alt, Sol},
+      {"180", Sag, Alt},
+      {"270", Ust, Sag},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("rotation ") + c.aci);
+    QVariantMap dz = a4_3x8();
+    dz["BARKOD_ACI"] = c.aci;
+    dz["BARKOD_SOL_MARGIN"] = sol;
+    dz["BARKOD_UST_MARGIN"] = ust;
+    dz["BARKOD_SAG_MARGIN"] = sag;
+    dz["BARKOD_ALT_MARGIN"] = alt;
+    BellekKayitlari k(numarali(1));
+    TekKayit tek(haritadan(k.kayitlar[0]));
+    BaskiDurumu d;
+    d.etiket_sayisi = 1;
+    SayfaGirdisi g;
+    g.dizayn = haritadan(dz);
+    const Sheet s = etiket_sayfasi_kur(g, tek, d);
+    ASSERT_EQ(s.items.size(), 1u);
+    const QRect kutu =
+        SheetPainter::cihaz_dikdortgeni(std::get<BarcodeItem>(s.items.front()).rect, dpi, dpi);
+    const QImage img = sayfa_resmi(s, dpi);
+    // Nothing of the barcode outside its box, nothing in a margin.
+    EXPECT_EQ(murekkep(img, kutu.adjusted(-40, -40, 40, 40)), murekkep(img, kutu));
+    const QRect m = murekkep(img, kutu);
+    ASSERT_FALSE(m.isEmpty());
+    const int bosluk[4] = {m.left() - kutu.left(), m.top() - kutu.top(), kutu.right() - m.right(),
+                           kutu.bottom() - m.bottom()};
+    const int marjin[4] = {sol, ust, sag, alt};
+    for (int kenar = Sol; kenar <= Alt; ++kenar) {
+      SCOPED_TRACE(kenar);
+      if (kenar == c.baslangic || kenar == c.barUstu)
+        EXPECT_NEAR(bosluk[kenar], marjin[kenar], 1);
+      else
+        EXPECT_GE(bosluk[kenar], marjin[kenar] - 1);
+    }
+    const auto okunan = decodeAll(img.copy(kutu));
+    ASSERT_EQ(okunan.size(), 1u);
+    EXPECT_EQ(okunan[0].text, "KRT0001");
   }
 }
 

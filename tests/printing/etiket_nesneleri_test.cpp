@@ -98,15 +98,16 @@ TEST(EtiketNesneleri, EveryKindInStackingOrderAtItsPlace) {
   const auto n = h.nesneler();
   EXPECT_EQ(slotlar(n), (std::vector<int>{31, 32, 33, 38, 34, 35, 36, 37, 39, 40, 0, 1, 2, 21}));
   // Slot s stands at SOL = s - 30 mm, UST = 2 mm with 30 x 20 pixels, from the label's corner.
-  for (int s = 31; s <= 40; ++s)
-    EXPECT_EQ(kutu(*bul(n, s)), QRect(R((s - 30) * birim::k()), R(2 * birim::k()), 30, 20)) << s;
+  // 1 ... 10 mm and 2 mm at 96 / 25.4 units per mm.
+  const int sol[] = {4, 8, 11, 15, 19, 23, 26, 30, 34, 38};
+  for (int s = 31; s <= 40; ++s) EXPECT_EQ(kutu(*bul(n, s)), QRect(sol[s - 31], 8, 30, 20)) << s;
   EXPECT_EQ(kutu(*bul(n, 1)).topLeft(), QPoint(45, 53)) << "12 mm and 14 mm at 96 ppi";
   EXPECT_TRUE(std::holds_alternative<ShapeItem>(bul(n, 39)->item));
   EXPECT_EQ(std::get<ShapeItem>(bul(n, 39)->item).tur, SekilTuru::YatayCizgi)
       << "the record's own shape";
   EXPECT_EQ(std::get<PictureItem>(bul(n, 38)->item).resim.pixelColor(0, 0), QColor(Qt::green));
   EXPECT_EQ(std::get<BarcodeItem>(bul(n, 0)->item).caption, "4711");
-  EXPECT_EQ(kutu(*bul(n, 0)).topLeft(), QPoint(R(2 * birim::k()), R(4 * birim::k())));
+  EXPECT_EQ(kutu(*bul(n, 0)).topLeft(), QPoint(8, 15)) << "2 mm and 4 mm";
 }
 
 TEST(EtiketNesneleri, MissingPictureIsSkippedAndTheRestStays) {

@@ -44,12 +44,12 @@ TEST(EtiketSayfasi, ListRunFollowsPrintCountsFromTheStartPosition) {
   const auto barkodlar = ogeler<BarcodeItem>(s);
   ASSERT_EQ(barkodlar.size(), 5u);
   const QByteArray beklenen[] = {"111", "111", "333", "333", "333"};
-  const SayfaDuzeni& duzen = EtiketSablonu(girdi(dz), k).duzen();
+  // 2 mm and 4 mm into labels at 5, 70 and 135 mm across and 5 and 40 mm down, at 96 / 25.4
+  // units per mm: 7 -> 26, 72 -> 272, 137 -> 518, 9 -> 34, 44 -> 166.
+  const QPoint yer[] = {{26, 34}, {272, 34}, {518, 34}, {26, 166}, {272, 166}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(barkodlar[i].caption, beklenen[i]) << i;
-    const EtiketKosesi kose = etiket_kosesi(duzen, i + 1);
-    EXPECT_EQ(barkodlar[i].rect.topLeft(),
-              QPoint(birim::R((kose.x0 + 2) * birim::k()), birim::R((kose.y0 + 4) * birim::k())));
+    EXPECT_EQ(barkodlar[i].rect.topLeft(), yer[i]) << i;
     EXPECT_EQ(barkodlar[i].rect.height(), 45);
   }
   const auto metinler = ogeler<TextItem>(s);
@@ -144,8 +144,8 @@ TEST(EtiketSayfasi, CardRunFillsTheChosenPositionsWithOneRecord) {
   const auto cerceveler = ogeler<FrameItem>(s);
   ASSERT_EQ(cerceveler.size(), 6u);
   // Position 5 of 3 across: row 2, column 1.
-  EXPECT_EQ(cerceveler[0].rect, QRect(birim::R(70 * birim::k()), birim::R(40 * birim::k()),
-                                      birim::mm(60), birim::mm(30)));
+  // 70 x 40 mm, 60 x 30 mm in units of 1/96 inch.
+  EXPECT_EQ(cerceveler[0].rect, QRect(265, 151, 227, 113));
   for (const auto& b : ogeler<BarcodeItem>(s)) EXPECT_EQ(b.caption, "869");
   EXPECT_EQ(s.page.kagitMm, QSizeF(210, 297));
   EXPECT_EQ(s.page.yon, SayfaYonu::Dikey);
@@ -266,7 +266,7 @@ TEST(EtiketSayfasi, FitCheckWarnsWithTheAdviceLines) {
   dz["BARKOD_SOL_MESAFE"] = 5;
   SayfaGirdisi g = girdi(dz);
   g.kartAcik = true;
-  g.kartBarkodGenisligi = [] { return std::optional<int>(birim::mm(60)); };
+  g.kartBarkodGenisligi = [] { return std::optional<int>(227); };  // 60 mm
   TekKayit k(haritadan(kayit("1")));
   const EtiketSablonu s(g, k);
   ASSERT_EQ(p.shown.size(), 1u);

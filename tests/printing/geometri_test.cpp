@@ -61,7 +61,7 @@ TEST(EtiketGeometrisi, WideObjectIsCutAtTheRightEdgeButNotAtTheBottom) {
   EXPECT_EQ(dar.rect.size(), QSize(30, 500));
   const YerlesikKutu genis = nesne_yerlestir(d, k, 40, 0, 60, 500);
   EXPECT_TRUE(genis.kesildi);
-  EXPECT_EQ(genis.rect.width(), birim::R(189 - 40 * birim::k()));  // 38
+  EXPECT_EQ(genis.rect.width(), 38);  // 189 units less 40 mm (151.2 units)
   EXPECT_EQ(genis.rect.height(), 500);
 }
 
@@ -99,16 +99,16 @@ TEST(EtiketGeometrisi, BarcodeBoxByAlignment) {
   const EtiketKosesi k = etiket_kosesi(d, 2);  // x0 = 62, y0 = 10
   const QSize sablon(120, 45);
   const BarkodKutusu sol = barkod_kutusu(d, k, 5, 4, 0, sablon);
-  EXPECT_EQ(sol.rect, QRect(birim::R(67 * birim::k()), birim::R(14 * birim::k()), 120, 45));
+  EXPECT_EQ(sol.rect, QRect(253, 53, 120, 45));  // 67 mm, 14 mm
   EXPECT_EQ(sol.hizalama, Hizalama::Sol);
   const BarkodKutusu orta = barkod_kutusu(d, k, 5, 4, 1, sablon);
-  EXPECT_EQ(orta.rect.left(), birim::R(2.5 * birim::k() + 62 * birim::k()));
-  EXPECT_EQ(orta.rect.width(), birim::R(45 * birim::k()));
+  EXPECT_EQ(orta.rect.left(), 244);   // 62 + 2.5 mm
+  EXPECT_EQ(orta.rect.width(), 170);  // 45 mm
   EXPECT_EQ(orta.hizalama, Hizalama::Orta);
   // Right: from the label's left edge, one unit narrower than the label.
   const BarkodKutusu sag = barkod_kutusu(d, k, 5, 4, 2, sablon);
-  EXPECT_EQ(sag.rect.left(), birim::R(62 * birim::k()));
-  EXPECT_EQ(sag.rect.width(), birim::mm(50) - 1);
+  EXPECT_EQ(sag.rect.left(), 234);       // 62 mm
+  EXPECT_EQ(sag.rect.width(), 189 - 1);  // 50 mm
   EXPECT_EQ(sag.hizalama, Hizalama::Sag);
 }
 

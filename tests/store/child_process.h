@@ -1,7 +1,7 @@
 #pragma once
-// Runs one test of this test program as a child process (its "child mode", switched on by an
-// environment variable the test reads), reads what it prints and kills it with SIGKILL: no
-// destructors, no flushing, as when the machine loses power under a running program.
+// Runs a child mode of this test program (child_mode.h) as a child process, reads what it prints
+// and kills it with SIGKILL: no destructors, no flushing, as when the machine loses power under a
+// running program.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -12,14 +12,14 @@
 
 class ChildProcess {
  public:
-  // Starts `--gtest_filter=<test>` with the given variables added to the environment.
-  ChildProcess(const QString& test, const std::vector<std::pair<QString, QString>>& env) {
+  // Starts child mode `mode` with the given variables added to the environment.
+  ChildProcess(const QString& mode, const std::vector<std::pair<QString, QString>>& env) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : env) e.insert(name, value);
     process_.setProcessEnvironment(e);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=") + test});
+                   {QStringLiteral("--child-mode=") + mode});
     started_ = process_.waitForStarted(10000);
   }
   ~ChildProcess() { kill(); }

@@ -2,6 +2,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "child_mode.h"
 #include "child_process.h"
 #include "store_fixture.h"
 
@@ -10,9 +11,8 @@ namespace {
 const char* childRootVar = "KARTELON_STORE_CHILD_ROOT";
 
 // Runs this test program's child mode and kills it once it has printed `ready`.
-void runChildUntil(const QString& root, const char* test, const QByteArray& ready) {
-  ChildProcess child(QStringLiteral("DurabilityChild.%1").arg(test),
-                     {{QString::fromLatin1(childRootVar), root}});
+void runChildUntil(const QString& root, const char* mode, const QByteArray& ready) {
+  ChildProcess child(QString::fromLatin1(mode), {{QString::fromLatin1(childRootVar), root}});
   ASSERT_TRUE(child.started());
   ASSERT_TRUE(child.waitFor(ready)) << "child said: " << child.output().toStdString();
   child.kill();
@@ -20,11 +20,9 @@ void runChildUntil(const QString& root, const char* test, const QByteArray& read
 
 }  // namespace
 
-// The child side; does nothing in a normal run.
-TEST(DurabilityChild, PostThenHang) {
-  const QString root = qEnvironmentVariable(childRootVar);
-  if (root.isEmpty()) GTEST_SKIP() << "child mode only";
-  TData data(root);
+// The child side.
+KARTELON_CHILD_MODE(PostThenHang) {
+  TData data(qEnvironmentVariable(childRootVar));
   Dataset& ds = data.bar_bilgi;
   ds.setDatabaseName(isyeri_klasoru("Veriler"));
   ds.Open();
@@ -38,10 +36,8 @@ TEST(DurabilityChild, PostThenHang) {
   QThread::sleep(60);
 }
 
-TEST(DurabilityChild, BatchThenHang) {
-  const QString root = qEnvironmentVariable(childRootVar);
-  if (root.isEmpty()) GTEST_SKIP() << "child mode only";
-  TData data(root);
+KARTELON_CHILD_MODE(BatchThenHang) {
+  TData data(qEnvironmentVariable(childRootVar));
   Dataset& ds = data.bar_bilgi;
   ds.setDatabaseName(isyeri_klasoru("Veriler"));
   ds.Open();

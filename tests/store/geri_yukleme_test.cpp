@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 
+#include "child_mode.h"
 #include "child_process.h"
 #include "store/schema.h"
 #include "store/tablo_kopyasi.h"
@@ -241,9 +242,8 @@ TEST_F(GeriYuklemeTest, CheckNeverWritesToTheBackup) {
 // Killed restores. The child restores the backup and, when told, stops at one step and waits to
 // be killed; the parent then does what the next start does and finds the old or the new data.
 
-TEST(GeriYuklemeCocuk, RestoreAndStop) {
+KARTELON_CHILD_MODE(RestoreAndStop) {
   const QString kok = qEnvironmentVariable(kokDegiskeni);
-  if (kok.isEmpty()) GTEST_SKIP() << "child mode only";
   const QString dur = qEnvironmentVariable(adimDegiskeni);
   GeriYuklemeIstegi i{
       qEnvironmentVariable(yedekDegiskeni), kok + "/DATA", kok + "/backups", {}, {}};
@@ -299,7 +299,7 @@ class OldumeTest : public GeriYuklemeTest {
 
   ChildProcess* cocuk_baslat(const QString& adim) {
     cocuk = std::make_unique<ChildProcess>(
-        "GeriYuklemeCocuk.RestoreAndStop",
+        "RestoreAndStop",
         std::vector<std::pair<QString, QString>>{
             {kokDegiskeni, root}, {yedekDegiskeni, yedek}, {adimDegiskeni, adim}});
     return cocuk.get();
@@ -374,10 +374,8 @@ TEST_F(OldumeTest, KillAtRandomMomentsLeavesTheOldOrTheRestoredData) {
 // ---------------------------------------------------------------------------------------------
 // A backup taken while another process writes records.
 
-TEST(YedekCocuk, PostInALoop) {
-  const QString kok = qEnvironmentVariable(kokDegiskeni);
-  if (kok.isEmpty()) GTEST_SKIP() << "child mode only";
-  TData data(kok);
+KARTELON_CHILD_MODE(PostInALoop) {
+  TData data(qEnvironmentVariable(kokDegiskeni));
   Dataset& ds = data.bar_bilgi;
   ds.setDatabaseName(isyeri_klasoru("Veriler"));
   ds.Open();
@@ -396,7 +394,7 @@ TEST(YedekCocuk, PostInALoop) {
 TEST_F(GeriYuklemeTest, BackupWhileAnotherProcessPostsIsWholeEveryTime) {
   isyerleri_kur();
   ayar("TUMUNUYEDEKLE", true);
-  ChildProcess yazan("YedekCocuk.PostInALoop", {{kokDegiskeni, root}});
+  ChildProcess yazan("PostInALoop", {{kokDegiskeni, root}});
   ASSERT_TRUE(yazan.waitFor("yaziyor"));
   int onceki = 0;
   for (int i = 0; i < 8; ++i) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "child_mode.h"
 #include "store/sifre_ozeti.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   // Password hashes at libsodium's smallest limits keep the suite fast; the program never sets
   // these.
   ozet_sinirlarini_ayarla(en_ucuz_ozet_sinirlari());
+  if (const auto code = runChildModeFromArguments(argc, argv)) return *code;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

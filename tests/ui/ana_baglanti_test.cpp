@@ -101,3 +101,47 @@ TEST(AnaBaglanti, StartOnAnEmptyFolderThenTheHandlerUpgradesACompany) {
   program_dizinini_ata({});
   LANG_kodu = "TUR";
 }
+
+TEST(AnaBaglanti, BackupAtEveryActivationDoesNotRestartFromItsOwnWindow) {
+  ScriptedPrompter sp;
+  const HataOrtami onceki = hata_ortami();
+  QTemporaryDir tmp;
+  layOutProgramFolder(tmp.path());
+  int yedek = 0;
+  pencere_kaydet(Pencere::bar_kart, [](QWidget*) {});
+  {
+    TData d(tmp.path());
+    Tbar_menu_F ana;
+    // The automatic-backup window stands in: it counts and, like the real one, stores the date.
+    pencere_kaydet(Pencere::oto_ydk, [&](QWidget*) {
+      ++yedek;
+      d.g_ayar.Edit();
+      d.g_ayar.FieldByName("SONYEDEKTARIHI").setAsDate(QDate::currentDate());
+      d.g_ayar.Post();
+      // Returning to the main window while the backup window is still open starts nothing.
+      ana.FormActivate(ana);
+    });
+    ana_pencereyi_bagla(ana, d);
+    ana.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(yedek, 1) << "the first start backs up once";
+    d.g_ayar.Edit();
+    d.g_ayar.FieldByName("YEDEKLEMEARALIGI").setAsInteger(0);  // "Program açılışında"
+    d.g_ayar.Post();
+
+    // Each return from another dialog (the main window lost activation first) backs up; the
+    // return from the backup window itself does not.
+    for (int donus = 1; donus <= 3; ++donus) {
+      ana.FormDeactivate(ana);
+      ana.FormActivate(ana);
+      EXPECT_EQ(yedek, 1 + donus);
+      ana.FormActivate(ana);  // back from the backup window
+      EXPECT_EQ(yedek, 1 + donus);
+    }
+  }
+  pencere_kaydet(Pencere::bar_kart, nullptr);
+  pencere_kaydet(Pencere::oto_ydk, nullptr);
+  hata_ortami() = onceki;
+  program_dizinini_ata({});
+  LANG_kodu = "TUR";
+}

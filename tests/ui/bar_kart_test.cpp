@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -30,6 +32,7 @@
 #include "ui/card/sayfa_onizleme.h"
 #include "ui/card/surukle_birak.h"
 #include "ui/card/yazicim_U.h"
+#include "ui/excel/excel_giris_paneli.h"
 #include "ui/printing/baski_cikisi.h"
 #include "ui/printing/kactan_kaca_U.h"
 #include "ui/widgets/bound_controls.h"
@@ -223,8 +226,8 @@ TEST_F(BarKart, CentreAndRightAlignmentWarnEveryTime) {
   kart->DBRadioGroup_hizalama->button(1)->click();
   // Centred: the box runs from half the left distance over the label width less that distance.
   const QRect r = nesne(0)->geometry();
-  EXPECT_EQ(r.x(), R(1 * birim::k()));
-  EXPECT_EQ(r.width(), R(58 * birim::k()));
+  EXPECT_EQ(r.x(), 4);       // 1 mm in units of 1/96 inch
+  EXPECT_EQ(r.width(), 219);  // 58 mm
   EXPECT_EQ(kart->FTQRBarcode_Onizleme->Alignment(), taCenter);
 }
 
@@ -303,9 +306,9 @@ TEST_F(BarKart, EveryObjectKindAtItsPlaceInTheLabelPreview) {
   ac();
 
   // The default detail places (label wider than 50 mm): 31 at 43, 10 mm, 50 x 50 pixels.
-  EXPECT_EQ(nesne(31)->geometry(), QRect(R(43 * birim::k()), R(10 * birim::k()), 50, 50));
+  EXPECT_EQ(nesne(31)->geometry(), QRect(163, 38, 50, 50));  // 43 mm, 10 mm
   EXPECT_TRUE(nesne(33)->isHidden()) << "a missing picture is left out";
-  EXPECT_EQ(nesne(34)->geometry(), QRect(R(1 * birim::k()), R(24 * birim::k()), 60, 60));
+  EXPECT_EQ(nesne(34)->geometry(), QRect(4, 91, 60, 60));  // 1 mm, 24 mm
   EXPECT_FALSE(nesne(36)->isHidden());
   EXPECT_FALSE(nesne(39)->isHidden());
   EXPECT_TRUE(nesne(38)->isHidden()) << "switched off";
@@ -407,7 +410,7 @@ TEST_F(BarKart, SmallLabelKeepsTheFixedTopsAndLargeOnesPushThemDown) {
 
   kart->DBEdit_etiket_boyu->setText("80");
   kart->DBEdit_etiket_boyu->commit();  // the geometry rule redraws
-  const int boy = R(80 * birim::k());
+  const int boy = 302;  // 80 mm
   EXPECT_EQ(a.Panel12->height(), boy + 2);
   EXPECT_EQ(a.Bevel_ayirici->y(), a.Panel12->y() + boy + 2 + 2);
   EXPECT_EQ(a.buton_onizleme->y(), a.Bevel_ayirici->y() + 5);
@@ -595,7 +598,7 @@ TEST_F(BarKart, DesignSelectorMakesTheChosenDesignCurrent) {
   kart->ComboBox_dizaynadi->setCurrentIndex(0);
   emit kart->ComboBox_dizaynadi->activated(0);
   EXPECT_EQ(d("DIZAYN_ADI").AsString(), "Raf");
-  EXPECT_EQ(onizleme().cerceve().width(), R(40 * birim::k()));
+  EXPECT_EQ(onizleme().cerceve().width(), 151);  // 40 mm
   EXPECT_EQ(kart->DBEdit_etiket_eni->text(), "40");
   EXPECT_GT(kart->Panel_onizleme_alt->QRPreview1->barkod_sayisi(), 0);
 }
@@ -742,6 +745,74 @@ TEST_F(BarKart, ExcelEntryModeExplainsAndTradesTheMenuForItsPanel) {
   EXPECT_FALSE(excel_giris_modu) << "closing ends the entry mode";
 }
 
+// The card opens over the whole available screen; on a laptop screen its bottom must stay on it.
+TEST_F(BarKart, CardFitsSmallScreensWithEveryControlReachable) {
+  dizayn("Raf");
+  kayit("111");
+  const struct {
+    QSize ekran;
+    bool excel;
+  } durumlar[] = {{{1366, 768}, false}, {{1280, 720}, false}, {{1366, 768}, true}, {{1280, 720}, true}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 excel=%3")
+                     .arg(d.ekran.width())
+                     .arg(d.ekran.height())
+                     .arg(d.excel)
+                     .toStdString());
+    excel_giris_modu = d.excel;
+    kart = std::make_unique<Tbar_kart_F>(*data);
+    kart->yazici_sorusu = [](QWidget*) { return QString(); };
+    kart->ekrana_yerlestir(QRect(QPoint(0, 0), d.ekran));
+    kart->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kart.get()));
+    EXPECT_LE(kart->frameGeometry().height(), d.ekran.height());
+    EXPECT_LE(kart->frameGeometry().width(), d.ekran.width());
+    // Whole and at least as large as the control asks for: nothing cut off, nothing squashed.
+    auto icinde = [&](QWidget* w, QWidget* alan) {
+      const QRect r(w->mapTo(alan, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(alan->rect().contains(r)) << w->objectName().toStdString() << " at " << r.y()
+                                            << "+" << r.height() << " in " << alan->height();
+      EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+    };
+    if (!d.excel) {
+      for (QWidget* w : std::initializer_list<QWidget*>{kart->Button_yazdir, kart->Button_cikis,
+                                                        kart->Button_sss, kart->Panel_barki})
+        icinde(w, kart.get());
+      // The tallest section's lowest control can be scrolled into view.
+      auto* kaydirma = kart->findChild<QScrollArea*>("bolum_kaydirma");
+      ASSERT_TRUE(kaydirma);
+      icinde(kaydirma, kart.get());
+      kart->Panel_DIZAYNClick();
+      QApplication::processEvents();
+      QWidget* en_alt = nullptr;
+      int alt = -1;
+      for (QWidget* w : kart->Panel_dizayn_alt->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(kart->Panel_dizayn_alt)) continue;
+        const int b = w->mapTo(kart->Panel_dizayn_alt, QPoint(0, w->height())).y();
+        if (b > alt) alt = b, en_alt = w;
+      }
+      ASSERT_TRUE(en_alt);
+      kaydirma->ensureWidgetVisible(en_alt, 0, 0);
+      icinde(en_alt, kaydirma->viewport());
+    } else {
+      auto& p = *static_cast<ExcelGirisPaneli*>(kart->GroupBox_excelgiris_1);
+      icinde(&p, kart.get());
+      for (QWidget* w : std::initializer_list<QWidget*>{p.baslat, p.cikis, p.yazi_sutunlari[9],
+                                                        p.adet_sutunu})
+        icinde(w, kart.get());
+      p.ilerleme_toplam->setText("Toplam 3 Kayıt Alınacak");
+      p.ilerleme_metni->setText("2. Kayıt İşleniyor..");
+      p.ilerleme_paneli->show();
+      QApplication::processEvents();
+      for (QWidget* w : std::initializer_list<QWidget*>{p.ilerleme_toplam, p.ilerleme,
+                                                        p.ilerleme_metni})
+        icinde(w, kart.get());
+    }
+    kart->close();
+    kart.reset();
+  }
+}
+
 // ---------------------------------------------------------------- moving objects by hand
 
 namespace {
@@ -828,6 +899,11 @@ TEST_F(Surukle, ADragByKnownPixelsStoresWholeMillimetresForEveryKind) {
       EXPECT_EQ(ds.State(), DatasetState::Browse) << "posted";
       if (konum_alanlari(slot).detay)
         EXPECT_EQ(w->pos(), once + c.kayma) << slot << ": a detail record's object stays put";
+      if (slot == 31 || slot == 38) {
+        const QImage resim = w->grab().toImage();
+        EXPECT_EQ(resim.pixelColor(resim.rect().center()), QColor(Qt::darkGreen))
+            << slot << ": the picture moved with its holder";
+      }
       else if (slot == 1)
         EXPECT_EQ(w->x(), R(c.mm.x() * birim::k())) << "a text is drawn again at whole mm";
     }
@@ -883,14 +959,14 @@ TEST_F(Surukle, ArrowKeysNudgeAndCtrlZTakesTheMovesBackExactly) {
   EXPECT_EQ(d("SOL_1").AsFloat(), 13);
   QTest::keyClick(yazi, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(d("UST_1").AsFloat(), 9);
-  EXPECT_EQ(yazi->x(), R(13 * birim::k())) << "drawn at its new place";
+  EXPECT_EQ(yazi->x(), 49) << "drawn at its new place, 13 mm";
   EXPECT_TRUE(yazi->hasFocus()) << "the next key moves it on";
 
   QWidget* resim = nesne(31);
   QTest::mouseClick(resim, Qt::LeftButton);
   QTest::keyClick(resim, Qt::Key_Up, Qt::ShiftModifier);
   EXPECT_EQ(dt.FieldByName("UST_31").AsFloat(), -2);  // 3 - 5
-  EXPECT_EQ(resim->y(), R(-2 * birim::k()));
+  EXPECT_EQ(resim->y(), -8);  // -2 mm
   EXPECT_EQ(kart->surukle_birak->geri_alinabilir(), 3);
 
   for (int i = 0; i < 3; ++i) QTest::keyClick(kart.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -898,7 +974,7 @@ TEST_F(Surukle, ArrowKeysNudgeAndCtrlZTakesTheMovesBackExactly) {
   EXPECT_EQ(d("UST_1").AsFloat(), 4);
   EXPECT_EQ(d("SOL_1").AsFloat(), 12.5);
   EXPECT_EQ(dz().State(), DatasetState::Browse);
-  EXPECT_EQ(resim->y(), R(3 * birim::k()));
+  EXPECT_EQ(resim->y(), 11);  // 3 mm
 
   // Saving the design ends what can be taken back.
   QTest::keyClick(yazi, Qt::Key_Left);
@@ -938,4 +1014,51 @@ TEST_F(Surukle, RightClickOpensTheObjectsSettingsAndMovesNothing) {
   for (NesnePenceresi p : {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay,
                            NesnePenceresi::bar_sys})
     nesne_penceresi_kaydet(p, nullptr);
+}
+
+TEST_F(BarKart, DesignSectionPlaysTheDragHintOnce) {
+  dizayn("Raf");
+  kayit("111");
+  ac();
+  OnizlemeAlani& a = *kart->Panel_onizleme_alt;
+  kart->oxButton_dizayn->click();
+  ASSERT_TRUE(a.Timer_surukle_birak->isActive());
+  EXPECT_EQ(a.Timer_surukle_birak->interval(), 200);
+  const QPoint ilk = a.Label_surukle_ipucu->pos(), ikinci = a.Label_sag_tik_ipucu->pos();
+  EXPECT_EQ(ilk, a.Panel12->pos() + QPoint(70, 98));
+  for (int i = 1; i <= 19; ++i) a.Timer_surukle_birakTimer();
+  EXPECT_FALSE(a.Label_surukle_ipucu->isHidden());
+  EXPECT_EQ(a.Label_surukle_ipucu->pos(), ilk - QPoint(57, 57)) << "19 ticks of 3 pixels";
+  for (int i = 20; i <= 32; ++i) a.Timer_surukle_birakTimer();
+  EXPECT_TRUE(a.Label_surukle_ipucu->isHidden());
+  EXPECT_FALSE(a.Label_sag_tik_ipucu->isHidden());
+  EXPECT_EQ(a.Label_sag_tik_ipucu->pos(), ikinci + QPoint(0, 39));
+  a.Timer_surukle_birakTimer();
+  EXPECT_TRUE(a.Label_sag_tik_ipucu->isHidden());
+  EXPECT_FALSE(a.Timer_surukle_birak->isActive());
+  EXPECT_EQ(a.Label_surukle_ipucu->pos(), ilk);
+  EXPECT_EQ(a.Label_sag_tik_ipucu->pos(), ikinci);
+}
+
+TEST_F(BarKart, WithoutADesignTheFirstPagePreviewMakesOne) {
+  kayit("111");
+  Dataset& ayar = data->g_ayar;
+  if (ayar.IsEmpty())
+    ayar.Insert();
+  else
+    ayar.Edit();
+  ayar.FieldByName("LOGICAL35").setAsBoolean(true);  // the samples were added long ago
+  ayar.Post();
+  prompter.answers.push_back(PromptButton::Yes);  // the record's own design deleted
+  while (!dz().IsEmpty()) dz().Delete();
+  prompter.shown.clear();
+  yazici_cevabi = "A4-3X8";
+  ac();
+  ASSERT_TRUE(dz().IsEmpty());
+  EXPECT_EQ(soruldu, 0);
+  kart->Panel_onizleme_alt->buton_onizleme->click();
+  EXPECT_EQ(dz().RecordCount(), 1);
+  EXPECT_EQ(soruldu, 1) << "the new design asks for the printer";
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Dizayn-1");
+  EXPECT_EQ(kart->Panel_onizleme_alt->QRPreview1->barkod_sayisi(), 24);
 }

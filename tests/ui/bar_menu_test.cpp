@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "store/bayraklar.h"
 #include "store/tarih.h"
@@ -35,9 +38,25 @@ struct SahtePencere {
   ~SahtePencere() { pencere_kaydet(p, nullptr); }
 };
 
+// The user's settings in a folder of their own for the test's lifetime.
+struct GeciciAyarlar {
+  QTemporaryDir klasor;
+  GeciciAyarlar() {
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());
+    QSettings().clear();
+  }
+  ~GeciciAyarlar() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+  }
+};
+
 }  // namespace
 
 TEST(BarMenu, MenuCaptionsAndWhatIsHidden) {
+  GeciciAyarlar ayarlar;
   Tbar_menu_F f;
   QStringList ust;
   for (QAction* a : f.menuBar()->actions())
@@ -46,7 +65,8 @@ TEST(BarMenu, MenuCaptionsAndWhatIsHidden) {
   EXPECT_EQ(gorunen(f.Dizayn1),
             (QStringList{"Barkod Yazdırma Formu", "Barkod Bul", "Toplu Barkod Yazdır",
                          "Excelden Barkod Numaraları Al"}));
-  EXPECT_EQ(gorunen(f.Ayarlar1), QStringList{"&Yedekleme Sistemi"});
+  EXPECT_EQ(gorunen(f.Ayarlar1), (QStringList{"&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
+  EXPECT_FALSE(f.TumMenuleriGoster1->isChecked());
   EXPECT_FALSE(f.AyarlarAyirici1->isVisible());
   EXPECT_EQ(gorunen(f.Isyeri1), (QStringList{"&İşyeri Kaydı", "&Çalışılan İşyeri"}));
   EXPECT_FALSE(f.Isyeri1->menuAction()->isVisible());
@@ -57,6 +77,39 @@ TEST(BarMenu, MenuCaptionsAndWhatIsHidden) {
   EXPECT_EQ(gorunen(f.Hakkinda1).first(), "&Program Hakkında");
   EXPECT_EQ(f.size(), QSize(935, 474));
   EXPECT_TRUE(f.panel_LNG->isHidden()) << "the language button's panel is never shown";
+}
+
+TEST(BarMenu, ShowAllMenusShowsTheHiddenOnesAndIsRememberedAcrossARestart) {
+  GeciciAyarlar ayarlar;
+  auto ust = [](Tbar_menu_F& f) {
+    QStringList out;
+    for (QAction* a : f.menuBar()->actions())
+      if (a->isVisible()) out << a->text();
+    return out;
+  };
+  const QStringList gizli{"Barkod", "&Ayarlar", "&Hakkında", "Çı&kış"};
+  const QStringList hepsi{"Barkod", "&İşyeri", "&Ayarlar", "&Kullanıcı", "&Hakkında", "Çı&kış"};
+  {
+    Tbar_menu_F f;
+    EXPECT_EQ(ust(f), gizli);
+    f.TumMenuleriGoster1->trigger();  // as a click on the check item does
+    EXPECT_TRUE(f.TumMenuleriGoster1->isChecked());
+    EXPECT_EQ(ust(f), hepsi);
+    EXPECT_EQ(gorunen(f.Ayarlar1), (QStringList{"&Şifreleme Ayarları", "&Yazıcı Ayarları",
+                                               "&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
+    EXPECT_TRUE(f.AyarlarAyirici1->isVisible());
+  }
+  {
+    Tbar_menu_F f;  // the program started again
+    EXPECT_TRUE(f.TumMenuleriGoster1->isChecked());
+    EXPECT_EQ(ust(f), hepsi);
+    f.TumMenuleriGoster1->trigger();
+    EXPECT_EQ(ust(f), gizli);
+    EXPECT_EQ(gorunen(f.Ayarlar1), (QStringList{"&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
+  }
+  Tbar_menu_F f;
+  EXPECT_FALSE(f.TumMenuleriGoster1->isChecked());
+  EXPECT_EQ(ust(f), gizli);
 }
 
 TEST(BarMenu, CaptionAndDate) {

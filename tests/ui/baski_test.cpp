@@ -111,7 +111,7 @@ TEST_F(Baski, CardRunPreviewsTheChosenPositionsOfOneSheet) {
   const auto c = cerceveler(cikis.onizlenen[0]);
   ASSERT_EQ(c.size(), 6u);
   // Position 5 of 3 across: row 2, column 1.
-  EXPECT_EQ(c[0].topLeft(), QPoint(birim::mm(70), birim::mm(40)));
+  EXPECT_EQ(c[0].topLeft(), QPoint(265, 151));  // 70 mm, 40 mm
 }
 
 TEST_F(Baski, ListRunOverTwoSheetsGoesThroughSerialPrinting) {

@@ -17,10 +17,12 @@
 #include "store/bayraklar.h"
 #include "store/errors.h"
 #include "store/toplu_ekleme.h"
+#include "ui/app/bar_menu_U.h"
 #include "ui/app/pencere_kayitlari.h"
 #include "ui/list/arama_U.h"
 #include "ui/list/barkodsil_U.h"
 #include "ui/list/bc_toplu_ekle_U.h"
+#include "ui/list/liste_pencereleri.h"
 #include "ui/list/rbc_lst_U.h"
 #include "ui/list/rbc_toplu_U.h"
 #include "ui/widgets/dataset_grid.h"
@@ -432,4 +434,61 @@ TEST_F(ListeTest, SearchEntriesMoveTheCallerOnlyWhenConfirmed) {
   EXPECT_EQ(data->bar_dzyn2.FieldByName("DIZAYN_ADI").AsString(), "Raf");
   d.Button_tamam->click();
   EXPECT_TRUE(dizayn_secildi);
+}
+
+TEST_F(ListeTest, MainWindowSearchOpensTheCardOnTheRecordFound) {
+  kayitlar({{"100", "A", 1}, {"200", "A", 1}, {"300", "A", 1}});
+  data->bar_bilgi.First();
+  liste_pencerelerini_kaydet();
+  QString kartta;
+  pencere_kaydet(Pencere::bar_kart,
+                 [&](QWidget*) { kartta = data->bar_bilgi.FieldByName("Numarasi").AsString(); });
+  Tbar_menu_F ana;
+  ana.aranan_kayda_git = [this] {
+    data->bar_bilgi.Locate("AUTO_BARBILGI_NO",
+                           data->bar_bilgi_arama.FieldByName("AUTO_BARBILGI_NO").Value());
+  };
+  // The dialog is modal: it is driven once it shows.
+  auto onayla = [](const char* numara) {
+    QTimer::singleShot(0, [numara] {
+      auto* a = dynamic_cast<Tbar_arama_F*>(QApplication::activeModalWidget());
+      ASSERT_NE(a, nullptr);
+      QTest::keyClicks(a->Edit_ara, numara);
+      a->Button_tamam->click();
+    });
+  };
+  onayla("200");
+  ana.DizaynBul1Click();
+  EXPECT_EQ(kartta, "200");
+  EXPECT_EQ(data->bar_bilgi.FieldByName("Numarasi").AsString(), "200");
+
+  // Cancelled: nothing moves and no card opens.
+  kartta.clear();
+  QTimer::singleShot(0, [] {
+    auto* a = dynamic_cast<Tbar_arama_F*>(QApplication::activeModalWidget());
+    ASSERT_NE(a, nullptr);
+    QTest::keyClicks(a->Edit_ara, "300");
+    a->Button_iptal->click();
+  });
+  ana.DizaynBul1Click();
+  EXPECT_TRUE(kartta.isEmpty());
+  EXPECT_EQ(data->bar_bilgi.FieldByName("Numarasi").AsString(), "200");
+  for (Pencere p : {Pencere::bar_kart, Pencere::rbc_lst, Pencere::bar_arama, Pencere::dzyn_ara})
+    pencere_kaydet(p, {});
+}
+
+TEST_F(ListeTest, StoresItsPositionOnlyOnTheCommand) {
+  {
+    Trbc_lst_F f(*data);
+    f.setGeometry(40, 50, 900, 600);
+    f.reject();
+  }
+  EXPECT_FALSE(QSettings().contains("rbc_lst/konum"));
+  {
+    Trbc_lst_F f(*data);
+    f.setGeometry(40, 50, 900, 600);
+    f.Action_sablon->trigger();
+  }
+  Trbc_lst_F f(*data);
+  EXPECT_EQ(f.size(), QSize(900, 600));
 }

@@ -14,6 +14,7 @@ struct Presser {
   QMessageBox::StandardButton button;
   QString title, text;
   int buttons = 0;
+  QStringList captions;
 
   void arm() {
     QTimer::singleShot(0, [this] {
@@ -22,6 +23,8 @@ struct Presser {
       title = box->windowTitle();
       text = box->text();
       buttons = int(box->buttons().size());
+      for (QAbstractButton* b : box->buttons()) captions << b->text();
+      captions.sort();
       box->button(button)->click();
     });
   }
@@ -35,7 +38,7 @@ TEST(MessageBoxPrompter, QuestionShowsCaptionTextAndButtonsAndReturnsThePressedO
       {QMessageBox::Cancel, PromptButton::Cancel},
   };
   for (auto [press, expected] : rows) {
-    Presser presser{press, {}, {}, 0};
+    Presser presser{press, {}, {}, 0, {}};
     presser.arm();
     const PromptButton got =
         p.question("Onayla", "Silinsin mi?\rEmin misiniz?", PromptIcon::Question,
@@ -44,7 +47,18 @@ TEST(MessageBoxPrompter, QuestionShowsCaptionTextAndButtonsAndReturnsThePressedO
     EXPECT_EQ(presser.title, "Onayla");
     EXPECT_EQ(presser.text, "Silinsin mi?\nEmin misiniz?");
     EXPECT_EQ(presser.buttons, 3);
+    EXPECT_EQ(presser.captions, (QStringList{"&Evet", "&Hayır", "İptal"}))
+        << "the captions of a Turkish desktop";
   }
+}
+
+TEST(MessageBoxPrompter, MessageHasOneTamamButton) {
+  MessageBoxPrompter p;
+  Presser presser{QMessageBox::Ok, {}, {}, 0, {}};
+  presser.arm();
+  p.warning("Uyarı", "Parola Geçersiz!");
+  EXPECT_EQ(presser.title, "Uyarı");
+  EXPECT_EQ(presser.captions, QStringList{"Tamam"});
 }
 
 }  // namespace

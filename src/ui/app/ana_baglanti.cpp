@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "acilis.h"
 #include "bar_menu_U.h"
@@ -59,7 +60,30 @@ AcilisPencereleri pencereler(Tbar_menu_F& ana, TData& d) {
 
 void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
   auto acilis_bitti = std::make_shared<bool>(false);
-  const AcilisPencereleri p = pencereler(ana, d);
+  AcilisPencereleri p = pencereler(ana, d);
+  // Closing the automatic-backup window makes the main window active again. With a backup due at
+  // every activation ("Program açılışında") that return would start the next backup, and so on
+  // without end; so the activation that comes back from it, and any while it is open, start none.
+  // Opening any other window (the main window loses activation) ends that.
+  struct OtoYedekDonusu {
+    bool acik = false;
+    bool donus = false;
+  };
+  auto oto = std::make_shared<OtoYedekDonusu>();
+  p.oto_yedek = [ac = p.oto_yedek, oto] {
+    oto->acik = true;
+    struct Kapat {
+      OtoYedekDonusu& o;
+      ~Kapat() {
+        o.acik = false;
+        o.donus = true;
+      }
+    } kapat{*oto};
+    if (ac) ac();
+  };
+  ana.FormDeactivate = [oto](Tbar_menu_F&) {
+    if (!oto->acik) oto->donus = false;
+  };
   ana.FormShow = [&d, p, acilis_bitti](Tbar_menu_F&) {
     // Activation checks start once the sequence has run, also when it stopped on an error;
     // the first one follows the show at once.
@@ -72,8 +96,9 @@ void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
     *acilis_bitti = true;
     FormActivate(d, p, QDateTime::currentDateTime());
   };
-  ana.FormActivate = [&d, p, acilis_bitti](Tbar_menu_F&) {
-    if (!*acilis_bitti) return;
+  ana.FormActivate = [&d, p, acilis_bitti, oto](Tbar_menu_F&) {
+    if (!*acilis_bitti || oto->acik) return;
+    if (std::exchange(oto->donus, false)) return;
     FormActivate(d, p, QDateTime::currentDateTime());
     // A restore from a dialog may have brought another active company.
     if (p.isyeri_adi && d.aktif.Active() && !d.aktif.IsEmpty())

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -14,10 +15,12 @@
 #include "resimler.h"
 #include "store/bayraklar.h"
 #include "store/surum.h"
+#include "ui/excel/excel_islemleri.h"
 
 namespace {
 
 const QString oturumu_kapat = QStringLiteral("&Oturumu Kapat");
+const QString tum_menuler_anahtari = QStringLiteral("bar_menu/tum_menuleri_goster");
 const QString oturumu_ac = QStringLiteral("&Oturumu Aç");
 
 // A picture that acts on a click.
@@ -114,6 +117,11 @@ void Tbar_menu_F::menuyu_kur() {
   AyarlarAyirici1 = Ayarlar1->addSeparator();
   YedeklemeAyarlari1 = eylem(Ayarlar1, QStringLiteral("&Yedekleme Sistemi"), "YedeklemeAyarlari1",
                              &Tbar_menu_F::YedeklemeAyarlari1Click);
+  Ayarlar1->addSeparator();
+  TumMenuleriGoster1 =
+      eylem(Ayarlar1, QStringLiteral("Tüm Menüleri Göster"), "TumMenuleriGoster1", nullptr);
+  TumMenuleriGoster1->setCheckable(true);
+  connect(TumMenuleriGoster1, &QAction::toggled, this, &Tbar_menu_F::tum_menuleri_goster);
 
   Kullanici1 = mb->addMenu(QStringLiteral("&Kullanıcı"));
   Kullanici1->setObjectName(QStringLiteral("Kullanici1"));
@@ -146,13 +154,21 @@ void Tbar_menu_F::menuyu_kur() {
   addAction(Cikis);
   connect(Cikis, &QAction::triggered, this, &QWidget::close);
 
-  // Hidden as built; nothing in the program shows them. Their commands stay available.
-  Isyeri1->menuAction()->setVisible(false);
-  Kullanici1->menuAction()->setVisible(false);
-  SifrelemeAyarlari1->setVisible(false);
-  YaziciAyarlari1->setVisible(false);
-  AyarlarAyirici1->setVisible(false);
+  // Hidden as built; "Tüm Menüleri Göster" shows them for those who need the companies, the
+  // password and the printer calibration.
   menuWEB->menuAction()->setVisible(false);
+  const bool goster = QSettings().value(tum_menuler_anahtari, false).toBool();
+  TumMenuleriGoster1->setChecked(goster);
+  tum_menuleri_goster(goster);
+}
+
+void Tbar_menu_F::tum_menuleri_goster(bool goster) {
+  for (QAction* a : {Isyeri1->menuAction(), Kullanici1->menuAction(), SifrelemeAyarlari1,
+                     YaziciAyarlari1, AyarlarAyirici1})
+    a->setVisible(goster);
+  if (TumMenuleriGoster1->isChecked() != goster) TumMenuleriGoster1->setChecked(goster);
+  if (QSettings().value(tum_menuler_anahtari, false).toBool() != goster)
+    QSettings().setValue(tum_menuler_anahtari, goster);
 }
 
 void Tbar_menu_F::bilesenleri_kur() {
@@ -246,8 +262,12 @@ void Tbar_menu_F::resizeEvent(QResizeEvent* e) {
 
 void Tbar_menu_F::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && FormActivate)
-    FormActivate(*this);
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    if (FormActivate) FormActivate(*this);
+  } else if (FormDeactivate) {
+    FormDeactivate(*this);
+  }
 }
 
 void Tbar_menu_F::keyPressEvent(QKeyEvent* e) {
@@ -302,12 +322,7 @@ void Tbar_menu_F::opluBarkodYazdr1Click() {
 }
 
 void Tbar_menu_F::ExceldenBarkodNumaralarAl1Click() {
-  if (kart_acik) return;
-  excel_giris_modu = true;
-  struct Temizle {
-    ~Temizle() { excel_giris_modu = false; }
-  } temizle;
-  pencere_ac(Pencere::bar_kart, this);
+  excel_girisini_ac(this);
 }
 
 void Tbar_menu_F::IsyeriKaydi1Click() {

@@ -45,6 +45,7 @@ class Tbar_menu_F final : public QMainWindow {
   QAction* YaziciAyarlari1;
   QAction* AyarlarAyirici1;
   QAction* YedeklemeAyarlari1;
+  QAction* TumMenuleriGoster1;  // "Tüm Menüleri Göster": the menus built hidden, remembered
   QMenu* Kullanici1;
   QAction* OturumAc1;
   QAction* KullaniciKontrol1;
@@ -78,6 +79,9 @@ class Tbar_menu_F final : public QMainWindow {
   // The flag picture of the language button (hidden) for a language code.
   void dil_dugmesini_ayarla(const QString& dil_kodu);
   void isyeri_adini_goster(const QString& ad);
+  // Shows or hides the menus the program builds hidden ("&İşyeri", "&Kullanıcı", "&Şifreleme
+  // Ayarları", "&Yazıcı Ayarları") and remembers the choice in the user's settings.
+  void tum_menuleri_goster(bool goster);
 
   // Commands.
   void DizaynKaydi1Click();
@@ -99,6 +103,7 @@ class Tbar_menu_F final : public QMainWindow {
   // can build the window without running them.
   std::function<void(Tbar_menu_F&)> FormShow;
   std::function<void(Tbar_menu_F&)> FormActivate;
+  std::function<void(Tbar_menu_F&)> FormDeactivate;  // another window became the active one
   // Whether the active company's barcode table is empty ("Barkod Bul" hides itself then).
   std::function<bool()> barkod_tablosu_bos;
   // After the search dialog closed with a record chosen: move the barcode table to it.

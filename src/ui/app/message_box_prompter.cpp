@@ -4,20 +4,31 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <array>
 #include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<PromptButton, QMessageBox::StandardButton>, 7> buttonTable{{
-    {PromptButton::Ok, QMessageBox::Ok},
-    {PromptButton::Cancel, QMessageBox::Cancel},
-    {PromptButton::Yes, QMessageBox::Yes},
-    {PromptButton::No, QMessageBox::No},
-    {PromptButton::Abort, QMessageBox::Abort},
-    {PromptButton::Retry, QMessageBox::Retry},
-    {PromptButton::Ignore, QMessageBox::Ignore},
+// The buttons with the captions a Turkish desktop gives them (Qt's own are English).
+struct ButtonRow {
+  PromptButton ours;
+  QMessageBox::StandardButton theirs;
+  const char* caption;  // UTF-8
+};
+constexpr std::array<ButtonRow, 7> buttonTable{{
+    {PromptButton::Ok, QMessageBox::Ok, "Tamam"},
+    {PromptButton::Cancel, QMessageBox::Cancel, "İptal"},
+    {PromptButton::Yes, QMessageBox::Yes, "&Evet"},
+    {PromptButton::No, QMessageBox::No, "&Hayır"},
+    {PromptButton::Abort, QMessageBox::Abort, "&Durdur"},
+    {PromptButton::Retry, QMessageBox::Retry, "&Yeniden Dene"},
+    {PromptButton::Ignore, QMessageBox::Ignore, "Y&oksay"},
 }};
+
+void addButton(QMessageBox& box, const ButtonRow& row) {
+  box.addButton(row.theirs)->setText(QString::fromUtf8(row.caption));
+}
 
 QMessageBox::Icon boxIcon(PromptIcon icon) {
   switch (icon) {
@@ -49,7 +60,8 @@ QWidget* MessageBoxPrompter::parent() const {
 }
 
 void MessageBoxPrompter::message(const QString& caption, const QString& text, PromptIcon icon) {
-  QMessageBox box(boxIcon(icon), caption, displayText(text), QMessageBox::Ok, parent());
+  QMessageBox box(boxIcon(icon), caption, displayText(text), QMessageBox::NoButton, parent());
+  addButton(box, buttonTable[0]);
   box.exec();
 }
 
@@ -57,13 +69,13 @@ PromptButton MessageBoxPrompter::question(const QString& caption, const QString&
                                           PromptIcon icon, PromptButtons buttons,
                                           PromptButton defaultButton) {
   QMessageBox box(boxIcon(icon), caption, displayText(text), QMessageBox::NoButton, parent());
-  for (auto [ours, theirs] : buttonTable)
-    if (buttons.testFlag(ours)) box.addButton(theirs);
-  for (auto [ours, theirs] : buttonTable)
-    if (ours == defaultButton) box.setDefaultButton(theirs);
+  for (const ButtonRow& row : buttonTable)
+    if (buttons.testFlag(row.ours)) addButton(box, row);
+  for (const ButtonRow& row : buttonTable)
+    if (row.ours == defaultButton) box.setDefaultButton(row.theirs);
   const auto pressed = QMessageBox::StandardButton(box.exec());
-  for (auto [ours, theirs] : buttonTable)
-    if (theirs == pressed) return ours;
+  for (const ButtonRow& row : buttonTable)
+    if (row.theirs == pressed) return row.ours;
   return PromptButton::Cancel;  // closed with Esc or the title bar
 }
 

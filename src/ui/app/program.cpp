@@ -17,6 +17,7 @@
 #include "ui/card/bar_kart_U.h"
 #include "ui/designer/nesne_pencereleri.h"
 #include "ui/list/liste_pencereleri.h"
+#include "ui/printing/yazici_ayar_U.h"
 #include "uygulama.h"
 
 namespace {
@@ -37,6 +38,7 @@ void pencereleri_kaydet() {
   yedekleme_pencerelerini_kaydet();
   nesne_pencerelerini_kaydet();
   liste_pencerelerini_kaydet();
+  yazici_penceresini_kaydet();
 }
 
 QString kok_secenegi(const QStringList& args) {

@@ -100,6 +100,7 @@ Tgeri_yukle_F::Tgeri_yukle_F(TData& d, const QString& yedek_dizini, QWidget* sah
   for (QPushButton* b : {geri_yukle_dugmesi, geri_al_dugmesi, cikis_dugmesi}) {
     b->setAutoDefault(false);
     b->setMinimumHeight(32);
+    b->setMinimumWidth(b->sizeHint().width() + 24);  // room around the caption
   }
   dugmeler->addWidget(geri_yukle_dugmesi);
   dugmeler->addWidget(geri_al_dugmesi);

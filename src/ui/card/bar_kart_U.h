@@ -36,6 +36,7 @@ class QTabWidget;
 class QTimer;
 class SurukleBirak;
 class QToolButton;
+class StokSecici;
 class TData;
 class TFTQRBarcode;
 
@@ -46,6 +47,8 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
 
   // The window registry's opener: the card over the running data module, modal and maximised.
   static void ac(QWidget* sahip);
+  // Places the card so that its frame, not only its inside, covers `alan`.
+  void ekrana_yerlestir(const QRect& alan);
 
   // ---- regions and controls, by the product's component names
   QWidget* Panel_sagmenu;
@@ -97,6 +100,7 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   BoundComboBox* DBComboBox_kagit_yonu;
   BoundLineEdit* DBEdit_sayfa_ust;
   BoundLineEdit* DBEdit_sayfa_sol;
+  StokSecici* StokSecici_sayfa;  // "Hazır Etiket Stoku ": fills the page from a product
   // Tab "Sayfadaki Etiketlerin Dizaynı".
   BoundComboBox* DBComboBox_yatayda;
   BoundComboBox* DBComboBox_dikeyde;

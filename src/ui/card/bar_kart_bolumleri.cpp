@@ -21,16 +21,18 @@
 #include "onizleme_alani.h"
 #include "surukle_birak.h"
 #include "printing/kagit.h"
+#include "stok_secici.h"
+#include "store/barkod_kurallari.h"
+#include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
+#include "ui/excel/excel_giris_paneli.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
 
 namespace {
 
-// The symbology list of the record area and the group letters of the Turkish alphabet.
-const QStringList formatlar{"Codabar", "Code 128", "Code 2 of 5",        "Code 39", "EAN 128",
-                            "EAN 13",  "EAN 8",    "Interleaved 2 of 5", "UPC A",   "UPC E"};
+// The group letters of the Turkish alphabet.
 const QStringList gruplar{"A", "B", "C", "Ç", "D", "E", "F", "G", "Ğ", "H", "I", "İ", "J", "K", "L",
                           "M", "N", "O", "Ö", "P", "R", "S", "Ş", "T", "U", "Ü", "V", "Y", "Z"};
 
@@ -144,13 +146,28 @@ void Tbar_kart_F::bolumleri_kur() {
 
   auto* alt = new QHBoxLayout;
   alt->addWidget(bolum_dugmeleri_kur(), 0, Qt::AlignTop);
-  auto* bolumler = new QVBoxLayout;
+  // One section shows at a time; on a short screen it scrolls rather than push the card's
+  // bottom (and the right-hand menu) off the screen.
+  auto* bolum_kutusu = new QWidget(this);
+  auto* bolumler = new QVBoxLayout(bolum_kutusu);
+  bolumler->setContentsMargins(0, 0, 0, 0);
   for (QWidget* b : {yazi_bolumu_kur(), resim_bolumu_kur(), dizayn_bolumu_kur()}) {
+    b->setParent(bolum_kutusu);
     b->setMinimumWidth(600);  // the design tabs' captions in full
+    b->setVisible(b == Panel_yaziekle_alt);
     bolumler->addWidget(b);
   }
   bolumler->addStretch();
-  alt->addLayout(bolumler);
+  auto* bolum_kaydirma = new QScrollArea(this);
+  bolum_kaydirma->setObjectName(QStringLiteral("bolum_kaydirma"));
+  bolum_kaydirma->setWidget(bolum_kutusu);
+  bolum_kaydirma->setWidgetResizable(true);
+  bolum_kaydirma->setFrameShape(QFrame::NoFrame);
+  bolum_kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  bolum_kaydirma->setMinimumWidth(
+      bolum_kutusu->minimumSizeHint().width() +
+      bolum_kaydirma->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bolum_kaydirma));
+  alt->addWidget(bolum_kaydirma);
   Panel_onizleme_alt = new OnizlemeAlani(this);
   Panel12 = Panel_onizleme_alt->Panel12;
   FTQRBarcode_Onizleme = Panel12->barkod();
@@ -163,10 +180,9 @@ void Tbar_kart_F::bolumleri_kur() {
   alt->addWidget(kaydirma, 1);
   sol->addLayout(alt, 1);
 
-  GroupBox_excelgiris_1 = new QGroupBox(QStringLiteral("Excel'den Barkod Numaraları Al"), this);
-  GroupBox_excelgiris_1->setObjectName(QStringLiteral("GroupBox_excelgiris_1"));
+  // Lies over the whole card, outside the layout, when FormShow shows it.
+  GroupBox_excelgiris_1 = new ExcelGirisPaneli(data_, this);
   GroupBox_excelgiris_1->hide();
-  sol->addWidget(GroupBox_excelgiris_1);
 
   auto* ana = new QHBoxLayout(this);
   ana->addLayout(sol, 1);
@@ -228,7 +244,7 @@ QWidget* Tbar_kart_F::kayit_alani_kur() {
   DBEdit_Numarasi->setMinimumWidth(200);
   RxDBComboBox_Formati = new BoundComboBox(Panel_barki);
   RxDBComboBox_Formati->setObjectName(QStringLiteral("RxDBComboBox_Formati"));
-  RxDBComboBox_Formati->setChoices(formatlar);
+  RxDBComboBox_Formati->setChoices(barkod_formatlari);
   RxDBComboBox_Formati->bind(*bar_bilgi_S, QStringLiteral("Formati"));
   Button_barkod_ara = dugme(QString(), Panel_barki);
   Button_barkod_ara->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -554,7 +570,16 @@ QWidget* Tbar_kart_F::sayfa_sekmesi_kur() {
   DBEdit_sayfa_ust->setParent(kenar);
   DBEdit_sayfa_sol->setParent(kenar);
   l->addWidget(kenar);
-  l->addStretch();
+  StokSecici_sayfa = new StokSecici(etiket_stoklari(program_dizini()), w);
+  StokSecici_sayfa->secildi = [this](const EtiketStoku& s) {
+    calistir([&] {
+      Dataset& dz = data_.bar_dzyn;
+      if (!dz.Active() || dz.IsEmpty()) return;
+      stoku_uygula(dz, s);
+      RxDBComboBox_kagitboyutuChange();
+    });
+  };
+  l->addWidget(StokSecici_sayfa, 1);
 
   // A choice from the list applies at once; a typed name when the box is left.
   connect(RxDBComboBox_kagitboyutu, &QComboBox::activated, this,

@@ -53,14 +53,16 @@ void EtiketNesnesiKutusu::goster(const SheetItem& item, double ppi) {
   QRect r = std::visit([&](const auto& i) { return cihazda(i.rect, ppi); }, item_);
   if (const auto* t = std::get_if<TextItem>(&item_)) r = metin_alani(*t, r, *this);
   setGeometry(r);
+  yer_ = r.topLeft();
   show();
   update();
 }
 
 void EtiketNesnesiKutusu::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  // The sheet painter draws at the item's place on the label; this control stands there.
-  p.translate(-pos());
+  // The sheet painter draws at the item's place on the label, where this control was put; a
+  // control dragged away takes its drawing along.
+  p.translate(-yer_);
   Sheet s;
   s.items.push_back(item_);
   SheetPainter::paint(p, s);

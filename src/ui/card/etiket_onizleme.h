@@ -28,6 +28,7 @@ class EtiketNesnesiKutusu final : public QWidget {
  private:
   int slot_;
   SheetItem item_;
+  QPoint yer_;  // where goster put the control
 };
 
 class EtiketOnizleme final : public QWidget {

@@ -60,8 +60,6 @@ OnizlemeAlani::OnizlemeAlani(QWidget* parent) : QWidget(parent) {
   Timer_surukle_birak = new QTimer(this);
   Timer_surukle_birak->setInterval(200);
   connect(Timer_surukle_birak, &QTimer::timeout, this, &OnizlemeAlani::Timer_surukle_birakTimer);
-  Label_surukle_ipucu->move(70, 98);  // the resting places the last tick puts them back to
-  Label_sag_tik_ipucu->move(83, 3);
 
   setMinimumWidth(dikeyCerceve.height() + 8);
   sayfa_yonu(false);
@@ -118,8 +116,15 @@ void OnizlemeAlani::resizeEvent(QResizeEvent*) {
   yerlestir();
 }
 
+void OnizlemeAlani::ipucu_yerleri() {
+  // Resting places over the label surface, wherever the area has centred it.
+  Label_surukle_ipucu->move(Panel12->pos() + QPoint(70, 98));
+  Label_sag_tik_ipucu->move(Panel12->pos() + QPoint(83, 3));
+}
+
 void OnizlemeAlani::ipucunu_baslat() {
   ipucu_sayaci = 0;
+  ipucu_yerleri();
   Timer_surukle_birak->start();
 }
 
@@ -135,8 +140,7 @@ void OnizlemeAlani::Timer_surukle_birakTimer() {
     Label_sag_tik_ipucu->raise();
     Label_sag_tik_ipucu->move(Label_sag_tik_ipucu->pos() + QPoint(0, 3));
   } else {
-    Label_surukle_ipucu->move(70, 98);
-    Label_sag_tik_ipucu->move(83, 3);
+    ipucu_yerleri();
     Label_surukle_ipucu->hide();
     Label_sag_tik_ipucu->hide();
     Timer_surukle_birak->stop();

@@ -37,6 +37,7 @@ class OnizlemeAlani final : public QWidget {
   int ipucu_sayaci = 0;
   void ipucunu_baslat();
   void Timer_surukle_birakTimer();
+  void ipucu_yerleri();
 
   // Sizes the surface for a label outline of `cerceve` pixels and places the controls below it.
   void yuzeyi_boyutla(QSize cerceve);

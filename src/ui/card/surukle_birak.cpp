@@ -143,6 +143,7 @@ bool SurukleBirak::eventFilter(QObject* o, QEvent* e) {
       if (suruklenen_ != slot) return false;
       auto* m = static_cast<QMouseEvent*>(e);
       w->move(ilk_konum_ + m->globalPosition().toPoint() - basilan_global_);
+      yuzey_.update();  // the focus frame travels with the object
       return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -151,6 +152,7 @@ bool SurukleBirak::eventFilter(QObject* o, QEvent* e) {
       suruklenen_ = -1;
       w->setCursor(Qt::OpenHandCursor);
       w->move(ilk_konum_ + m->globalPosition().toPoint() - basilan_global_);
+      yuzey_.update();
       const QPoint kayma = w->pos() - ilk_konum_;
       if (kayma.isNull()) return true;  // a click, nothing moved
       // The object's stored place in pixels plus the way it travelled; for a left-aligned

@@ -1,5 +1,6 @@
 #include "baski_cikisi.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -7,6 +8,7 @@
 
 #include "printing/cikti.h"
 #include "printing/sheet_painter.h"
+#include "printing/yazici_kalibrasyonu.h"
 #include "ui/app/hata_yakala.h"
 
 BaskiCikisi& baski_cikisi() {
@@ -23,6 +25,11 @@ void sayfayi_onizle(const Sheet& s, QWidget* sahip) {
                          ~Qt::WindowMinimizeButtonHint);
   QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&s](QPrinter* p) {
     QPainter ressam(p);
+    // The preview draws through a picture engine and shows the sheet as designed; the print
+    // button sends it to the printer, which takes its calibration.
+    if (ressam.paintEngine()->type() != QPaintEngine::Picture &&
+        p->outputFormat() == QPrinter::NativeFormat)
+      kalibrasyonu_uygula(ressam, yazici_kalibrasyonu(p->printerName()));
     SheetPainter::paint(ressam, s);
   });
   pencere.exec();
