@@ -254,10 +254,11 @@ TEST_F(ExcelGiris, ListsThatCannotBeUsedAreRefusedBeforeAnyFile) {
        [](ExcelGirisPaneli& p) { return p.numara_sutunu; },
        "BARKOD NUMARASI: '1' bir sütun harfi değil. Sütunlar A ... Z, AA ... AZ, BA ... BZ, CA "
        "... CG harfleriyle seçilir."},
-      {"unknown format", [](ExcelGirisPaneli& p) { yaz(p.format, "QR Code"); },
+      {"unknown format", [](ExcelGirisPaneli& p) { yaz(p.format, "MaxiCode"); },
        [](ExcelGirisPaneli& p) { return p.format; },
-       "'QR Code' bir barkod formatı değil. Formatlar: Codabar, Code 128, Code 2 of 5, Code 39, "
-       "EAN 128, EAN 13, EAN 8, Interleaved 2 of 5, UPC A, UPC E"},
+       "'MaxiCode' bir barkod formatı değil. Formatlar: Aztec, Codabar, Code 128, Code 2 of 5, "
+       "Code 39, Data Matrix, EAN 128, EAN 13, EAN 8, GS1 DataMatrix, GS1 QR Code, GS1-128, "
+       "Interleaved 2 of 5, PDF417, QR Code, UPC A, UPC E"},
       {"no column at all",
        [](ExcelGirisPaneli& p) {
          for (QComboBox* c : {p.numara_sutunu, p.format_sutunu, p.adet_sutunu, p.yazi_sutunlari[0]})

@@ -22,6 +22,7 @@
 #include "surukle_birak.h"
 #include "printing/kagit.h"
 #include "stok_secici.h"
+#include "store/barkod_kurallari.h"
 #include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
@@ -31,9 +32,7 @@
 
 namespace {
 
-// The symbology list of the record area and the group letters of the Turkish alphabet.
-const QStringList formatlar{"Codabar", "Code 128", "Code 2 of 5",        "Code 39", "EAN 128",
-                            "EAN 13",  "EAN 8",    "Interleaved 2 of 5", "UPC A",   "UPC E"};
+// The group letters of the Turkish alphabet.
 const QStringList gruplar{"A", "B", "C", "Ç", "D", "E", "F", "G", "Ğ", "H", "I", "İ", "J", "K", "L",
                           "M", "N", "O", "Ö", "P", "R", "S", "Ş", "T", "U", "Ü", "V", "Y", "Z"};
 
@@ -245,7 +244,7 @@ QWidget* Tbar_kart_F::kayit_alani_kur() {
   DBEdit_Numarasi->setMinimumWidth(200);
   RxDBComboBox_Formati = new BoundComboBox(Panel_barki);
   RxDBComboBox_Formati->setObjectName(QStringLiteral("RxDBComboBox_Formati"));
-  RxDBComboBox_Formati->setChoices(formatlar);
+  RxDBComboBox_Formati->setChoices(barkod_formatlari);
   RxDBComboBox_Formati->bind(*bar_bilgi_S, QStringLiteral("Formati"));
   Button_barkod_ara = dugme(QString(), Panel_barki);
   Button_barkod_ara->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
