@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libzxing-dev zint zlib1g-dev libsodium-dev
+  libzxing-dev zint libzint-dev zlib1g-dev libsodium-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
   fonts-liberation
   xvfb xauth poppler-utils

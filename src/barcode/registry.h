@@ -3,6 +3,7 @@
 // symbology names are matched in this order) and starts with every built-in class registered.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TFTBarcodeSymbology;
@@ -35,3 +36,6 @@ int IndexOfSymbology(const QString& name);
 // Index of the first class whose name equals `name` ignoring case, or -1. Used when a symbology is
 // selected by name.
 int IndexOfSymbologyNoCase(const QString& name);
+// The names a barcode record's format takes, as every format list offers them: the registered
+// names in code-point order, without "POSTNET" (registered for the kit's own use, never offered).
+QStringList FormatNames();

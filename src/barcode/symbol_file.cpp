@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 
 #include "errors.h"
+#include "matrix.h"
 #include "png_writer.h"
 #include "symbology.h"
 
@@ -45,17 +46,23 @@ QSize preparePicture(TFTBarcodeRenderer& r, const SymbolPictureOptions& o) {
   r.SetCanvas(&probe);  // module width and text sizes for the target resolution
   const auto* linear = dynamic_cast<const TFTLinearSymbology*>(r.Symbology());
   const int module = linear ? std::max(1, linear->ModuleWidth()) : 1;
+  // Two-dimensional symbols carry their quiet zone inside the symbol.
+  const int quiet = dynamic_cast<const TFTMatrixSymbology*>(r.Symbology()) ? 0 : 10 * module;
   const std::array<int, 4> m =
-      o.margins ? *o.margins
-                : std::array<int, 4>{10 * module, 10 * module, 10 * module, 10 * module};
+      o.margins ? *o.margins : std::array<int, 4>{quiet, quiet, quiet, quiet};
   r.Margins().SetLeft(m[0]);
   r.Margins().SetTop(m[1]);
   r.Margins().SetRight(m[2]);
   r.Margins().SetBottom(m[3]);
-  const int length = r.Symbology() ? r.Symbology()->GetSymbolWidth() : 0;
   const int symbolHeight = r.Symbology() ? r.Symbology()->GetSymbolHeight() : 0;
   const int bars = symbolHeight > 0 ? symbolHeight : (o.barLength > 0 ? o.barLength : o.dpi / 2);
   const bool vertical = isVertical(o.orientation);
+  // The bar length first: a two-dimensional symbol's width follows from its height.
+  if (vertical)
+    r.SetBounds(0, 0, m[0] + m[2] + bars, m[1] + m[3]);
+  else
+    r.SetBounds(0, 0, m[0] + m[2], m[1] + m[3] + bars);
+  const int length = r.Symbology() ? r.Symbology()->GetSymbolWidth() : 0;
   const QSize size(m[0] + m[2] + (vertical ? bars : length),
                    m[1] + m[3] + (vertical ? length : bars));
   r.SetBounds(0, 0, size.width(), size.height());

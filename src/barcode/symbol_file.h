@@ -13,10 +13,11 @@ namespace barcode {
 
 struct SymbolPictureOptions {
   int dpi = 300;
-  // Bar length in device pixels; 0 = half an inch.
+  // Bar length in device pixels (a two-dimensional symbol's height); 0 = half an inch.
   int barLength = 0;
   TFTBarcodeOrientation orientation = boNormal;
-  // Left, top, right, bottom in device pixels; unset = a quiet zone of 10 modules on every side.
+  // Left, top, right, bottom in device pixels; unset = a quiet zone of 10 modules on every side
+  // (none for two-dimensional symbols, which hold their own).
   std::optional<std::array<int, 4>> margins;
   // Image format for raster pictures. Bars are two colours, so a grey image loses nothing.
   QImage::Format format = QImage::Format_RGB32;

@@ -1,5 +1,6 @@
 // kartelon barcode: one symbol through the kit into a PNG, SVG or PDF file.
 #include <QCommandLineParser>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "barcode/cp1254.h"
 #include "barcode/ean.h"
 #include "barcode/errors.h"
+#include "barcode/matrix.h"
 #include "barcode/postnet.h"
 #include "barcode/registry.h"
 #include "barcode/renderer.h"
@@ -137,7 +139,103 @@ std::vector<SymbologyOption> symbologyOptions() {
                      c->SetBarRatio(ratio);
                      return {};
                    }});
+  table.push_back(
+      {QCommandLineOption(QStringLiteral("ecc"),
+                          QStringLiteral("Error correction: QR Code L, M, Q or H; "
+                                         "PDF417 0-8; Aztec 10, 23, 36 or 50 (%)."),
+                          QStringLiteral("LEVEL")),
+       [](TFTBarcodeSymbology& s, const QString& v) -> QString {
+         bool ok = false;
+         const int n = v.toInt(&ok);
+         if (auto* qr = dynamic_cast<TFTQRCode*>(&s)) {
+           const QString u = v.toUpper();
+           if (u.size() != 1 || !QStringLiteral("LMQH").contains(u))
+             return QStringLiteral("--ecc must be L, M, Q or H for %1").arg(s.GetSymbologyName());
+           qr->SetEccLevel(char(u.at(0).unicode()));
+         } else if (auto* pdf = dynamic_cast<TFTPdf417*>(&s)) {
+           if (!ok || n < 0 || n > 8) return QStringLiteral("--ecc must be 0 to 8 for PDF417");
+           pdf->SetEccLevel(n);
+         } else if (auto* aztec = dynamic_cast<TFTAztec*>(&s)) {
+           if (!ok || (n != 10 && n != 23 && n != 36 && n != 50))
+             return QStringLiteral("--ecc must be 10, 23, 36 or 50 for Aztec");
+           aztec->SetEccPercent(n);
+         } else {
+           return notFor(QStringLiteral("ecc"), s);
+         }
+         return {};
+       }});
+  table.push_back(
+      {QCommandLineOption(QStringLiteral("size"),
+                          QStringLiteral("Fixed size: QR Code version 1-40; Data "
+                                         "Matrix ROWSxCOLS (e.g. 24x24, 12x36); "
+                                         "Aztec layers 1-32, or C1-C4 compact."),
+                          QStringLiteral("SIZE")),
+       [](TFTBarcodeSymbology& s, const QString& v) -> QString {
+         bool ok = false;
+         if (auto* qr = dynamic_cast<TFTQRCode*>(&s)) {
+           const int n = v.toInt(&ok);
+           if (!ok || n < 1 || n > 40)
+             return QStringLiteral("--size must be a version of 1 to 40 for %1")
+                 .arg(s.GetSymbologyName());
+           qr->SetVersion(n);
+         } else if (auto* dm = dynamic_cast<TFTDataMatrix*>(&s)) {
+           const QStringList rc = v.toLower().split(QLatin1Char('x'));
+           bool okRows = false, okCols = false;
+           const QSize rowsByCols =
+               rc.size() == 2 ? QSize(rc[0].toInt(&okRows), rc[1].toInt(&okCols)) : QSize();
+           if (!okRows || !okCols)
+             return QStringLiteral("--size must be ROWSxCOLS for %1").arg(s.GetSymbologyName());
+           const auto& sizes = TFTDataMatrix::Sizes();
+           if (std::find(sizes.begin(), sizes.end(), rowsByCols) == sizes.end())
+             return QStringLiteral("Data Matrix has no %1 x %2 size")
+                 .arg(rowsByCols.width())
+                 .arg(rowsByCols.height());
+           dm->SetFixedSize(rowsByCols);
+         } else if (auto* aztec = dynamic_cast<TFTAztec*>(&s)) {
+           const bool compact = v.startsWith(QLatin1Char('c'), Qt::CaseInsensitive);
+           const int n = (compact ? v.mid(1) : v).toInt(&ok);
+           if (!ok || n < 1 || n > (compact ? 4 : 32))
+             return QStringLiteral("--size must be 1-32 or C1-C4 for Aztec");
+           aztec->SetLayers(n, compact);
+         } else {
+           return notFor(QStringLiteral("size"), s);
+         }
+         return {};
+       }});
+  table.push_back(
+      {QCommandLineOption(QStringLiteral("columns"), QStringLiteral("PDF417 data columns, 1-30."),
+                          QStringLiteral("N")),
+       [](TFTBarcodeSymbology& s, const QString& v) -> QString {
+         auto* pdf = dynamic_cast<TFTPdf417*>(&s);
+         if (!pdf) return notFor(QStringLiteral("columns"), s);
+         bool ok = false;
+         const int n = v.toInt(&ok);
+         if (!ok || n < 1 || n > 30) return QStringLiteral("--columns must be 1 to 30");
+         pdf->SetColumns(n);
+         return {};
+       }});
+  table.push_back({QCommandLineOption(QStringLiteral("rectangular"),
+                                      QStringLiteral("Data Matrix: rectangular symbol.")),
+                   [](TFTBarcodeSymbology& s, const QString&) -> QString {
+                     auto* dm = dynamic_cast<TFTDataMatrix*>(&s);
+                     if (!dm) return notFor(QStringLiteral("rectangular"), s);
+                     dm->SetSymbolShape(TFTDataMatrix::Rectangular);
+                     return {};
+                   }});
   return table;
+}
+
+// --gs1: the GS1 form of a symbology, or an empty name when it has none.
+QString gs1Form(const QString& name) {
+  static const char* const forms[][2] = {
+      {"QR Code", "GS1 QR Code"},     {"Data Matrix", "GS1 DataMatrix"},
+      {"Code 128", "GS1-128"},        {"EAN 128", "GS1-128"},
+      {"GS1 QR Code", "GS1 QR Code"}, {"GS1 DataMatrix", "GS1 DataMatrix"},
+      {"GS1-128", "GS1-128"}};
+  for (const auto& f : forms)
+    if (name.compare(QLatin1String(f[0]), Qt::CaseInsensitive) == 0)
+      return QString::fromLatin1(f[1]);
+  return {};
 }
 
 // --text: UTF-8 text converted to Windows-1254, with \xHH for any byte (the Code 128 control
@@ -231,7 +329,11 @@ int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
       QStringLiteral("margins"),
       QStringLiteral("Left,top,right,bottom in pixels (default 10 modules each)."),
       QStringLiteral("L,T,R,B"));
-  parser.addOptions({help, symbology, text, outFile, dpi, height, orientation, margins});
+  const QCommandLineOption gs1(
+      QStringLiteral("gs1"),
+      QStringLiteral("GS1 data with bracketed AIs, e.g. \"(01)08691234567890(10)LOT42\": "
+                     "QR Code, Data Matrix and Code 128 become their GS1 forms."));
+  parser.addOptions({help, symbology, text, outFile, dpi, height, orientation, margins, gs1});
   const std::vector<SymbologyOption> extra = symbologyOptions();
   for (const SymbologyOption& o : extra) parser.addOption(o.option);
 
@@ -299,7 +401,13 @@ int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
   }
   try {
     TFTBarcodeRenderer renderer;
-    renderer.SetSymbologyName(parser.value(symbology));
+    QString name = parser.value(symbology);
+    if (parser.isSet(gs1)) {
+      const QString form = gs1Form(name);
+      if (form.isEmpty()) return usageError(QStringLiteral("--gs1 does not apply to %1").arg(name));
+      name = form;
+    }
+    renderer.SetSymbologyName(name);
     TFTBarcodeSymbology& s = *renderer.Symbology();
     for (const SymbologyOption& o : extra) {
       if (!parser.isSet(o.option)) continue;

@@ -19,8 +19,13 @@ const char* kullanim =
     "Adds N barcode records numbered P + S padded with zeros to D characters + X, counting by\n"
     "I, to the active company. Defaults: --count 20 --prefix C --start 10001 --digits 5\n"
     "--increment 1 --copies 1; the group defaults to the first number and the format to the\n"
-    "one new records get. Formats: Codabar, Code 128, Code 2 of 5, Code 39, EAN 128, EAN 13,\n"
-    "EAN 8, Interleaved 2 of 5, UPC A, UPC E.\n";
+    "one new records get. Formats: ";
+
+// The usage text with the kit's format names.
+QString kullanimMetni() {
+  return QString::fromLatin1(kullanim) + barkod_formatlari.join(QLatin1String(", ")) +
+         QStringLiteral(".\n");
+}
 
 constexpr int en_cok_kayit = 1000000;
 
@@ -112,11 +117,11 @@ int hata(QTextStream& err, const QString& metin) {
 int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
   if (const QString h = ayristir(args, s); !h.isEmpty()) {
-    err << "kartelon generate: " << h << "\n\n" << kullanim;
+    err << "kartelon generate: " << h << "\n\n" << kullanimMetni();
     return 2;
   }
   if (s.yardim) {
-    out << kullanim;
+    out << kullanimMetni();
     return 0;
   }
   try {

@@ -1,10 +1,13 @@
 #include "barkod_cizimi.h"
 
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "barcode/cp1254.h"
 #include "barcode/ean.h"
 #include "barcode/errors.h"
+#include "barcode/matrix.h"
 #include "barcode/renderer.h"
 #include "i18n/mesajlar.h"
 #include "store/barkod_kurallari.h"
@@ -118,16 +121,28 @@ void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
 }
 
 int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,
-                          int sagMargin) {
+                          int sagMargin, int enine) {
   TFTBarcodeRenderer& r = renderer();
   if (!sec(r, symbology)) return 0;
-  r.SetCanvas(nullptr);  // no canvas: one-pixel modules, the 96 ppi report unit
+  // No canvas: one-pixel modules, the 96 ppi report unit. A two-dimensional symbol takes its size
+  // from the height it is given, and only a canvas gives the renderer bounds.
+  thread_local QImage rapor = [] {
+    QImage i(1, 1, QImage::Format_Mono);
+    i.setDotsPerMeterX(qRound(96 / 0.0254));
+    i.setDotsPerMeterY(qRound(96 / 0.0254));
+    return i;
+  }();
+  r.SetCanvas(r.SymbologyAs<TFTMatrixSymbology>() ? &rapor : nullptr);
   r.SetOrientation(boNormal);
   r.SetCaption(caption);
   r.Margins().SetLeft(solMargin);
   r.Margins().SetRight(sagMargin);
+  r.Margins().SetTop(0);
+  r.Margins().SetBottom(0);
+  r.SetBounds(0, 0, solMargin + sagMargin, std::max(enine, 0));
   int w = 0;
   int h = 0;
-  if (!r.CanAutoSize(w, h)) return 0;
-  return w;
+  const bool olculdu = r.CanAutoSize(w, h);
+  r.SetCanvas(nullptr);
+  return olculdu ? w : 0;
 }

@@ -44,6 +44,8 @@ void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b);
 
 // The width in report units of the barcode drawn in normal orientation on a 96 ppi canvas: the
 // symbol's natural length plus the left and right margins (what the control sizes itself to).
-// An invalid caption is measured as the symbology's sample, as the control shows it.
+// An invalid caption is measured as the symbology's sample, as the control shows it. `enine` is
+// the room across the bars (the bar length less its two margins): a two-dimensional symbol is as
+// high as that and its length follows from it.
 int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,
-                          int sagMargin);
+                          int sagMargin, int enine = 0);

@@ -261,21 +261,28 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
   const QByteArray metin = barkod_metni(ean_veri_kismi(numara, format));
   const QString aci = dz.metin("BARKOD_ACI").trimmed();
   const int bar = barBoyu_.value_or(50);
+  // Room across the bars inside the margins (a two-dimensional symbol's height).
+  const int yatayEn = bar - marjin_[1] - marjin_[3];
+  const int dikeyEn = bar - marjin_[0] - marjin_[2];
 
   if (aci.isEmpty() || aci == QLatin1String("0")) {
     barkodYonu_ = BarkodYonu::Normal;
-    barkodBoyutu_ = QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2]), bar);
+    barkodBoyutu_ =
+        QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn), bar);
   } else if (aci == QLatin1String("90") || aci == QLatin1String("270")) {
     barkodYonu_ = aci == QLatin1String("90") ? BarkodYonu::D90 : BarkodYonu::D270;
     dikey_ = true;
     // The control sizes itself along the bars: the natural length plus top and bottom margins.
-    barkodBoyutu_ = QSize(bar, barkod_dogal_genislik(format, metin, marjin_[1], marjin_[3]));
+    barkodBoyutu_ =
+        QSize(bar, barkod_dogal_genislik(format, metin, marjin_[1], marjin_[3], dikeyEn));
   } else if (aci == QLatin1String("180")) {
     barkodYonu_ = BarkodYonu::D180;
-    barkodBoyutu_ = QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2]), bar);
+    barkodBoyutu_ =
+        QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn), bar);
   } else {
     barkodKontrolu_ = false;  // unknown rotation: size and rotation stay, no check
-    barkodBoyutu_ = QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2]), bar);
+    barkodBoyutu_ =
+        QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn), bar);
   }
   if (numara.isEmpty()) barkodBoyutu_ = QSize(0, 0);
 }
@@ -436,9 +443,11 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     // The control sizes itself along the bars to its own text; across them it is the bar length.
     const int bar = barBoyu_.value_or(50);
     const QSize boyut =
-        dikey_
-            ? QSize(bar, barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin))
-            : QSize(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin), bar);
+        dikey_ ? QSize(bar, barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin,
+                                                  bar - b.solMargin - b.sagMargin))
+               : QSize(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin,
+                                             bar - b.ustMargin - b.altMargin),
+                       bar);
     const BarkodKutusu kutu = barkod_kutusu(duzen_, k, barkodSol_, barkodUst_, hizalamaNo_, boyut);
     b.rect = kutu.rect;
     b.hizalama = kutu.hizalama;

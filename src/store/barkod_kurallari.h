@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "alan_degeri.h"
+#include "barcode/registry.h"
 
-// The symbology names a barcode record's "Formati" takes, as every format list offers them.
-inline const QStringList barkod_formatlari{
-    QStringLiteral("Codabar"),     QStringLiteral("Code 128"),
-    QStringLiteral("Code 2 of 5"), QStringLiteral("Code 39"),
-    QStringLiteral("EAN 128"),     QStringLiteral("EAN 13"),
-    QStringLiteral("EAN 8"),       QStringLiteral("Interleaved 2 of 5"),
-    QStringLiteral("UPC A"),       QStringLiteral("UPC E")};
+// The symbology names a barcode record's "Formati" takes, as every format list offers them: the
+// barcode kit's registry is the one list.
+inline const QStringList barkod_formatlari = FormatNames();
 
 // The number with its GS1 modulo-10 check digit over the first 12 (EAN-13) or 7 (EAN-8)
 // characters. Shorter numbers, and numbers with a non-digit among those characters, come back

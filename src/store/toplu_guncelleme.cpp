@@ -64,11 +64,49 @@ void birak(Dataset& ds) {
   }
 }
 
-// Runs `yaz` over the listed row ids, `parca` at a time, committing every `grup` records.
-// `yaz(ids)` returns how many records its statement changed.
-TopluSonuc gruplar_halinde(Dataset& ds, const std::vector<qint64>& ids, int grup,
-                           const TopluIlerleme& ilerleme,
-                           const std::function<int(const qint64*, int)>& yaz) {
+// A stretch of listed row ids written by one statement: a run of consecutive ids goes as a
+// rowid range (every row in it is listed, so nothing outside the list is touched); scattered
+// ids go as a bound list of at most `parca`.
+struct Parca {
+  const qint64* ids;
+  int n;
+  bool aralik;
+};
+
+// Runs shorter than this go into the bound lists: a range statement per few rows costs more.
+constexpr int en_kisa_aralik = 64;
+
+// Splits sorted, distinct ids [b, e) into pieces.
+std::vector<Parca> parcala(const qint64* b, const qint64* e) {
+  std::vector<Parca> out;
+  const qint64* tek = nullptr;  // start of pending scattered ids
+  auto tekleri_bosalt = [&](const qint64* son) {
+    for (; tek && tek < son; tek += parca)
+      out.push_back({tek, static_cast<int>(std::min<std::ptrdiff_t>(parca, son - tek)), false});
+    tek = nullptr;
+  };
+  for (const qint64* i = b; i < e;) {
+    const qint64* j = i + 1;
+    while (j < e && *j == *(j - 1) + 1) ++j;
+    if (j - i >= en_kisa_aralik) {
+      tekleri_bosalt(i);
+      out.push_back({i, static_cast<int>(j - i), true});
+    } else if (!tek) {
+      tek = i;
+    }
+    i = j;
+  }
+  tekleri_bosalt(e);
+  return out;
+}
+
+// Runs `yaz` over the listed row ids in rowid order, committing every `grup` records.
+// `yaz(parca)` returns how many records its statement changed.
+TopluSonuc gruplar_halinde(Dataset& ds, int grup, const TopluIlerleme& ilerleme,
+                           const std::function<int(const Parca&)>& yaz) {
+  std::vector<qint64> ids = ds.ListedRowIds();
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   TopluSonuc s;
   s.toplam = static_cast<int>(ids.size());
   grup = std::max(grup, parca);
@@ -78,10 +116,8 @@ TopluSonuc gruplar_halinde(Dataset& ds, const std::vector<qint64>& ids, int grup
     int bu_grupta = 0;
     Batch b(ds, INT_MAX);  // committed here, not by counting writes
     try {
-      for (; i < grup_sonu; i += parca) {
-        const int n = static_cast<int>(std::min<size_t>(parca, grup_sonu - i));
-        bu_grupta += yaz(ids.data() + i, n);
-      }
+      for (const Parca& p : parcala(ids.data() + i, ids.data() + grup_sonu)) bu_grupta += yaz(p);
+      i = grup_sonu;
     } catch (const std::exception& e) {
       // A statement either applied whole or not at all: what this group did so far is kept.
       s.hata = e.what();
@@ -106,11 +142,18 @@ TopluSonuc gruplar_halinde(Dataset& ds, const std::vector<qint64>& ids, int grup
 }
 
 void cursorlari_yenile(TData& data, Dataset& ds) {
-  for (Dataset* c : {&ds, &data.bar_bilgi_arama, &data.bar_bilgi2, &data.bar_bilgi})
-    if (c->Active()) c->Refresh();
+  // `ds` is often one of the data module's cursors: each is read again once.
+  std::vector<Dataset*> yenilenen;
+  for (Dataset* c : {&ds, &data.bar_bilgi_arama, &data.bar_bilgi2, &data.bar_bilgi}) {
+    if (!c->Active() || std::find(yenilenen.begin(), yenilenen.end(), c) != yenilenen.end())
+      continue;
+    c->Refresh();
+    yenilenen.push_back(c);
+  }
 }
 
-// Prepares `sql_bas` + " WHERE rowid IN (?, ...)" + `kosul` for n ids, keeping one per size.
+// Prepares `bas` + " WHERE rowid IN (?, ...)" + `kosul` for n ids, keeping one per size, and
+// `bas` + " WHERE rowid BETWEEN ? AND ?" + `kosul` for a run.
 class Parcali {
  public:
   Parcali(std::shared_ptr<TableFile> dosya, QString etiket, QString bas, QString kosul,
@@ -121,11 +164,16 @@ class Parcali {
         kosul_(std::move(kosul)),
         onceki_(std::move(onceki)) {}
 
-  int calistir(const qint64* ids, int n) {
-    QSqlQuery& q = sorgu(n);
+  int calistir(const Parca& p) {
+    QSqlQuery& q = p.aralik ? aralik_sorgusu() : sorgu(p.n);
     int k = 0;
     for (const QVariant& v : onceki_) q.bindValue(k++, v);
-    for (int j = 0; j < n; ++j) q.bindValue(k++, ids[j]);
+    if (p.aralik) {
+      q.bindValue(k++, p.ids[0]);
+      q.bindValue(k++, p.ids[p.n - 1]);
+    } else {
+      for (int j = 0; j < p.n; ++j) q.bindValue(k++, p.ids[j]);
+    }
     TableFile::run(q, etiket_);
     dosya_->wrote();
     const int degisen = q.numRowsAffected();
@@ -142,10 +190,17 @@ class Parcali {
           etiket_));
     return *q;
   }
+  QSqlQuery& aralik_sorgusu() {
+    if (!aralik_)
+      aralik_ = std::make_unique<QSqlQuery>(dosya_->prepare(
+          bas_ + QStringLiteral(" WHERE rowid BETWEEN ? AND ?") + kosul_, etiket_));
+    return *aralik_;
+  }
   std::shared_ptr<TableFile> dosya_;
   QString etiket_, bas_, kosul_;
   QVariantList onceki_;
   std::map<int, std::unique_ptr<QSqlQuery>> sorgular_;
+  std::unique_ptr<QSqlQuery> aralik_;
 };
 
 
@@ -177,7 +232,6 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
   BayrakTut bayrak(toplu_islem_suruyor);
   birak(ds);
   const Field& f = ds.FieldByName(alan);  // refuses an undeclared field
-  const std::vector<qint64> ids = ds.ListedRowIds();
   const QString tablo = quoteName(ds.table().name);
 
   QStringList atamalar{quoteName(f.FieldName()) + QStringLiteral(" = ?")};
@@ -214,9 +268,9 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
                     QStringLiteral(" AND (%1)").arg(kesmeli.join(QStringLiteral(" OR "))),
                 QVariantList{});
     // The clean-up first, while the condition still holds; both in the same group.
-    s = gruplar_halinde(ds, ids, grup, ilerleme, [&p, &t](const qint64* i, int n) {
-      if (t) t->calistir(i, n);
-      return p.calistir(i, n);
+    s = gruplar_halinde(ds, grup, ilerleme, [&p, &t](const Parca& r) {
+      if (t) t->calistir(r);
+      return p.calistir(r);
     });
   }
   cursorlari_yenile(data, ds);
@@ -227,15 +281,13 @@ TopluSonuc listelenenleri_sil(TData& data, Dataset& ds, TopluKosul kosul,
                               const TopluIlerleme& ilerleme, int grup) {
   BayrakTut bayrak(toplu_silme_suruyor);
   birak(ds);
-  const std::vector<qint64> ids = ds.ListedRowIds();
   TopluSonuc s;
   {
     auto dosya = TableFile::open(ds.FilePath(), ds.Name());
     GenisOnbellek onbellek(dosya);
     Parcali p(dosya, ds.Name(), QStringLiteral("DELETE FROM %1").arg(quoteName(ds.table().name)),
               kosul_sql(kosul), {});
-    s = gruplar_halinde(ds, ids, grup, ilerleme,
-                        [&p](const qint64* i, int n) { return p.calistir(i, n); });
+    s = gruplar_halinde(ds, grup, ilerleme, [&p](const Parca& r) { return p.calistir(r); });
   }
   cursorlari_yenile(data, ds);
   return s;

@@ -81,10 +81,10 @@ TEST(Renderer, SelectsSymbologiesByNameIgnoringCase) {
   EXPECT_EQ(r.SymbologyName(), "Code 128");
   EXPECT_EQ(r.SymbologyAs<TFTCode128>()->CharacterSet(), CodeB);
   try {
-    r.SetSymbologyName("QR Code");
+    r.SetSymbologyName("MaxiCode");
     ADD_FAILURE();
   } catch (const ESymbologyError& e) {
-    EXPECT_EQ(e.message(), "QR Code is not a valid symbology name.");
+    EXPECT_EQ(e.message(), "MaxiCode is not a valid symbology name.");
   }
   EXPECT_EQ(r.SymbologyName(), "Code 128");
 }

@@ -60,7 +60,7 @@ TEST(GenerateVerb, RefusedInputWritesNothing) {
   };
   const Satir satirlar[] = {
       {{"--start", "12a"}, "--start must be a number, not '12a'"},
-      {{"--format", "QR Code"}, "--format must be one of"},
+      {{"--format", "MaxiCode"}, "--format must be one of"},
       {{"--count", "0"}, "--count must be a whole number from 1 to 1000000"},
       {{"--count", "1000001"}, "--count must be a whole number from 1 to 1000000"},
       {{"--increment", "x"}, "--increment must be a whole number"},

@@ -187,6 +187,43 @@ TEST_F(ListeIslemleri, FieldWideChangesTouchOnlyListedRecords) {
   EXPECT_EQ(alan("SECILDI"), QStringList({"false", "false", "false", "false"}));
 }
 
+// Long runs of listed records are written as rowid ranges, scattered ones by id: an unlisted
+// record inside or between them, or across a group's edge, must still be left alone.
+TEST_F(ListeIslemleri, FieldWideChangesOverRunsAndGapsOfListedRecords) {
+  constexpr int n = 700;
+  const auto listede = [](int i) { return i != 150 && (i < 400 || i % 2 == 0); };
+  std::vector<Kayit> kayitlar;
+  int bos_listede = 0;
+  for (int i = 0; i < n; ++i) {
+    kayitlar.push_back({QString::number(i), listede(i) ? "A" : "B", i % 3 == 0 ? -1 : 2, false});
+    if (listede(i) && i % 3 == 0) ++bos_listede;
+  }
+  kur(kayitlar);
+  suz("Grubu='A'");
+  const int listelenen = data->bar_bilgi.RecordCount();
+  ASSERT_EQ(listelenen, 150 + 249 + 150);
+
+  for (const int grup : {250, 50'000}) {
+    SCOPED_TRACE(grup);
+    TopluSonuc s = listelenenleri_guncelle(*data, data->bar_bilgi, "BASKI_ADEDI", 1,
+                                           TopluKosul::BaskiAdediBos, {}, grup);
+    EXPECT_EQ(s.kaydedilen, grup == 250 ? bos_listede : 0) << s.hata;
+    s = listelenenleri_guncelle(*data, data->bar_bilgi, "SECILDI", true, TopluKosul::Hepsi, {},
+                                grup);
+    EXPECT_EQ(s.kaydedilen, listelenen) << s.hata;
+    EXPECT_EQ(s.toplam, listelenen);
+    const QStringList adet = alan("BASKI_ADEDI"), secili = alan("SECILDI"),
+                      yazi = alan("YAZI_METNI_2"), tasarim = alan("ALPHA3");
+    for (int i = 0; i < n; ++i) {
+      const QString no = QString::number(i);
+      EXPECT_EQ(adet[i], i % 3 == 0 ? (listede(i) ? "1" : "") : "2") << i;
+      EXPECT_EQ(secili[i], listede(i) ? "true" : "false") << i;
+      EXPECT_EQ(yazi[i], (listede(i) ? "it s " : "it's ") + no) << i;
+      EXPECT_EQ(tasarim[i], listede(i) ? dizayn : "") << i;
+    }
+  }
+}
+
 TEST_F(ListeIslemleri, BulkDeleteOfListedOrSelectedRecords) {
   kur({{"1", "A", 1, true}, {"2", "B", 1, true}, {"3", "A", 1, false}, {"4", "A", 1, true},
        {"5", "B", 1, false}});

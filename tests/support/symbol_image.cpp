@@ -44,8 +44,10 @@ QImage renderSymbol(TFTBarcodeRenderer& r, int dpi, int quietModules, int barLen
   r.Margins().SetRight(quiet);
   r.Margins().SetBottom(quiet);
   const int length = barLength > 0 ? barLength : dpi / 2;
-  const int symbol = r.Symbology()->GetSymbolWidth();
   const bool vertical = barcode::isVertical(r.Orientation());
+  // The bar length first: a two-dimensional symbol's width follows from its height.
+  r.SetBounds(0, 0, 2 * quiet + (vertical ? length : 0), 2 * quiet + (vertical ? 0 : length));
+  const int symbol = r.Symbology()->GetSymbolWidth();
   const int w = 2 * quiet + (vertical ? length : symbol);
   const int h = 2 * quiet + (vertical ? symbol : length);
   QImage image = imageAtDpi(w, h, dpi);

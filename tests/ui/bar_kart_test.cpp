@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -30,6 +32,7 @@
 #include "ui/card/sayfa_onizleme.h"
 #include "ui/card/surukle_birak.h"
 #include "ui/card/yazicim_U.h"
+#include "ui/excel/excel_giris_paneli.h"
 #include "ui/printing/baski_cikisi.h"
 #include "ui/printing/kactan_kaca_U.h"
 #include "ui/widgets/bound_controls.h"
@@ -740,6 +743,74 @@ TEST_F(BarKart, ExcelEntryModeExplainsAndTradesTheMenuForItsPanel) {
   EXPECT_TRUE(kart->Panel_sagmenu->isHidden());
   kart->close();
   EXPECT_FALSE(excel_giris_modu) << "closing ends the entry mode";
+}
+
+// The card opens over the whole available screen; on a laptop screen its bottom must stay on it.
+TEST_F(BarKart, CardFitsSmallScreensWithEveryControlReachable) {
+  dizayn("Raf");
+  kayit("111");
+  const struct {
+    QSize ekran;
+    bool excel;
+  } durumlar[] = {{{1366, 768}, false}, {{1280, 720}, false}, {{1366, 768}, true}, {{1280, 720}, true}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 excel=%3")
+                     .arg(d.ekran.width())
+                     .arg(d.ekran.height())
+                     .arg(d.excel)
+                     .toStdString());
+    excel_giris_modu = d.excel;
+    kart = std::make_unique<Tbar_kart_F>(*data);
+    kart->yazici_sorusu = [](QWidget*) { return QString(); };
+    kart->ekrana_yerlestir(QRect(QPoint(0, 0), d.ekran));
+    kart->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kart.get()));
+    EXPECT_LE(kart->frameGeometry().height(), d.ekran.height());
+    EXPECT_LE(kart->frameGeometry().width(), d.ekran.width());
+    // Whole and at least as large as the control asks for: nothing cut off, nothing squashed.
+    auto icinde = [&](QWidget* w, QWidget* alan) {
+      const QRect r(w->mapTo(alan, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(alan->rect().contains(r)) << w->objectName().toStdString() << " at " << r.y()
+                                            << "+" << r.height() << " in " << alan->height();
+      EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+    };
+    if (!d.excel) {
+      for (QWidget* w : std::initializer_list<QWidget*>{kart->Button_yazdir, kart->Button_cikis,
+                                                        kart->Button_sss, kart->Panel_barki})
+        icinde(w, kart.get());
+      // The tallest section's lowest control can be scrolled into view.
+      auto* kaydirma = kart->findChild<QScrollArea*>("bolum_kaydirma");
+      ASSERT_TRUE(kaydirma);
+      icinde(kaydirma, kart.get());
+      kart->Panel_DIZAYNClick();
+      QApplication::processEvents();
+      QWidget* en_alt = nullptr;
+      int alt = -1;
+      for (QWidget* w : kart->Panel_dizayn_alt->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(kart->Panel_dizayn_alt)) continue;
+        const int b = w->mapTo(kart->Panel_dizayn_alt, QPoint(0, w->height())).y();
+        if (b > alt) alt = b, en_alt = w;
+      }
+      ASSERT_TRUE(en_alt);
+      kaydirma->ensureWidgetVisible(en_alt, 0, 0);
+      icinde(en_alt, kaydirma->viewport());
+    } else {
+      auto& p = *static_cast<ExcelGirisPaneli*>(kart->GroupBox_excelgiris_1);
+      icinde(&p, kart.get());
+      for (QWidget* w : std::initializer_list<QWidget*>{p.baslat, p.cikis, p.yazi_sutunlari[9],
+                                                        p.adet_sutunu})
+        icinde(w, kart.get());
+      p.ilerleme_toplam->setText("Toplam 3 Kayıt Alınacak");
+      p.ilerleme_metni->setText("2. Kayıt İşleniyor..");
+      p.ilerleme_paneli->show();
+      QApplication::processEvents();
+      for (QWidget* w : std::initializer_list<QWidget*>{p.ilerleme_toplam, p.ilerleme,
+                                                        p.ilerleme_metni})
+        icinde(w, kart.get());
+    }
+    kart->close();
+    kart.reset();
+  }
 }
 
 // ---------------------------------------------------------------- moving objects by hand

@@ -254,10 +254,11 @@ TEST_F(ExcelGiris, ListsThatCannotBeUsedAreRefusedBeforeAnyFile) {
        [](ExcelGirisPaneli& p) { return p.numara_sutunu; },
        "BARKOD NUMARASI: '1' bir sütun harfi değil. Sütunlar A ... Z, AA ... AZ, BA ... BZ, CA "
        "... CG harfleriyle seçilir."},
-      {"unknown format", [](ExcelGirisPaneli& p) { yaz(p.format, "QR Code"); },
+      {"unknown format", [](ExcelGirisPaneli& p) { yaz(p.format, "MaxiCode"); },
        [](ExcelGirisPaneli& p) { return p.format; },
-       "'QR Code' bir barkod formatı değil. Formatlar: Codabar, Code 128, Code 2 of 5, Code 39, "
-       "EAN 128, EAN 13, EAN 8, Interleaved 2 of 5, UPC A, UPC E"},
+       "'MaxiCode' bir barkod formatı değil. Formatlar: Aztec, Codabar, Code 128, Code 2 of 5, "
+       "Code 39, Data Matrix, EAN 128, EAN 13, EAN 8, GS1 DataMatrix, GS1 QR Code, GS1-128, "
+       "Interleaved 2 of 5, PDF417, QR Code, UPC A, UPC E"},
       {"no column at all",
        [](ExcelGirisPaneli& p) {
          for (QComboBox* c : {p.numara_sutunu, p.format_sutunu, p.adet_sutunu, p.yazi_sutunlari[0]})
@@ -454,6 +455,68 @@ TEST(ExcelGirisIlk, EmptyCatalogueGetsTheRowsAndNoEmptyRecord) {
     EXPECT_TRUE(numaralar.contains("00123"));
     EXPECT_TRUE(numaralar.contains("KOD39"));
     kart.reset();
+  }
+  program_dizinini_ata({});
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  QSettings::setDefaultFormat(QSettings::NativeFormat);
+  bayraklari_sifirla();
+}
+
+// A first start: the start-up opens the card in normal mode for the empty catalogue (the printer
+// question comes from that card, not from "EXCELDEN AL"); once it is closed, the Excel entry opens
+// the card in entry mode with its explanation and panel, and asks no printer question again.
+TEST(ExcelGirisIlk, EntryAfterTheFirstStartCardOpensInEntryMode) {
+  bayraklari_sifirla();
+  QTemporaryDir tmp, ayarlar;
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+  layOutProgramFolder(tmp.path());
+  {
+    TData data(tmp.path());
+    data.isyeri_klasoru_olustur("Veriler");
+    data.aktif.setDatabaseName(veri_dizini());
+    data.aktif.Open();
+    data.aktif.Insert();
+    data.aktif.FieldByName("KODU").setAsString("Veriler");
+    data.aktif.Post();
+    data.tablolari_ac();
+    ScriptedPrompter prompter;
+    struct Gorulen {
+      int yazici_sorusu = 0;
+      QStringList mesajlar;
+      bool panel = false;
+    };
+    Gorulen g;
+    pencere_kaydet(Pencere::bar_kart, [&](QWidget*) {
+      g = {};
+      prompter.shown.clear();
+      Tbar_kart_F kart(data);
+      kart.yazici_sorusu = [&](QWidget*) {
+        ++g.yazici_sorusu;
+        return QStringLiteral("A4-3X8");
+      };
+      kart.resize(1200, 800);
+      kart.show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&kart));
+      g.mesajlar = prompter.texts();
+      g.panel = kart.GroupBox_excelgiris_1->isVisible();
+      kart.close();
+    });
+
+    ASSERT_TRUE(data.bar_bilgi.IsEmpty());
+    pencere_ac(Pencere::bar_kart, nullptr);  // what the start-up does for an empty catalogue
+    EXPECT_EQ(g.yazici_sorusu, 1) << "the first design asks the printer type";
+    EXPECT_FALSE(g.panel);
+    EXPECT_TRUE(g.mesajlar.isEmpty()) << g.mesajlar.join("|").toStdString();
+    EXPECT_FALSE(kart_acik);
+
+    excel_girisini_ac(nullptr);
+    EXPECT_EQ(g.yazici_sorusu, 0) << "the design exists now";
+    EXPECT_TRUE(g.panel);
+    EXPECT_EQ(g.mesajlar, QStringList{mesaj(2456) + mesaj(2457)});
+    EXPECT_FALSE(excel_giris_modu);
+    pencere_kaydet(Pencere::bar_kart, nullptr);
   }
   program_dizinini_ata({});
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,

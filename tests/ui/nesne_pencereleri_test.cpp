@@ -600,3 +600,27 @@ TEST_F(NesnePencereleri, MissingLogoIsToldOnceAndTheRestOfTheLabelIsDrawn) {
   kart->Panel_barkod_onizlemeClick();
   EXPECT_EQ(prompter.shown.size(), sonra);
 }
+
+TEST_F(NesnePencereleri, F2AndF3ActOnTheTableOfTheFocusedControl) {
+  ac();
+  pencerede<Tbar_dzyn_detay_F>([&](Tbar_dzyn_detay_F& f) {
+    // A layout field: F3 cancels the design's change.
+    const double sol = d("SOL_1").AsFloat();
+    yaz(f.DBEdit_sol, "9");
+    EXPECT_EQ(dz().State(), DatasetState::Edit);
+    f.DBEdit_ust->setFocus();
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(dz().State(), DatasetState::Browse);
+    EXPECT_EQ(d("SOL_1").AsFloat(), sol);
+    EXPECT_EQ(f.DBEdit_sol->text(), d("SOL_1").AsString()) << "the editor shows it again";
+    // The record's text: F2 posts the barcode record.
+    f.DBEdit_yazi->setFocus();
+    QTest::keyClicks(f.DBEdit_yazi, " Ltd.");
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_EQ(bb().State(), DatasetState::Browse);
+    EXPECT_EQ(b("YAZI_METNI_1").AsString(), "Firma Ltd.");
+  });
+  kart->satir(1).btn->click();
+  bb().Refresh();
+  EXPECT_EQ(b("YAZI_METNI_1").AsString(), "Firma Ltd.");
+}

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include "etiket_onizleme.h"
 #include "i18n/mesajlar.h"
@@ -112,9 +113,15 @@ void Tbar_kart_F::ac(QWidget* sahip) {
   Tbar_kart_F kart(*Data, sahip);
   // Maximised; a desktop without a window manager gets the whole screen all the same.
   if (const QScreen* ekran = sahip ? sahip->screen() : QGuiApplication::primaryScreen())
-    kart.setGeometry(ekran->availableGeometry());
+    kart.ekrana_yerlestir(ekran->availableGeometry());
   kart.setWindowState(Qt::WindowMaximized);
   kart.exec();
+}
+
+void Tbar_kart_F::ekrana_yerlestir(const QRect& alan) {
+  winId();  // the frame's margins are known once the window exists
+  const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  setGeometry(alan.marginsRemoved(m));
 }
 
 Tbar_kart_F::NesneSatiri& Tbar_kart_F::satir(int slot) {

@@ -47,6 +47,8 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
 
   // The window registry's opener: the card over the running data module, modal and maximised.
   static void ac(QWidget* sahip);
+  // Places the card so that its frame, not only its inside, covers `alan`.
+  void ekrana_yerlestir(const QRect& alan);
 
   // ---- regions and controls, by the product's component names
   QWidget* Panel_sagmenu;

@@ -22,6 +22,7 @@
 #include "surukle_birak.h"
 #include "printing/kagit.h"
 #include "stok_secici.h"
+#include "store/barkod_kurallari.h"
 #include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
@@ -31,9 +32,7 @@
 
 namespace {
 
-// The symbology list of the record area and the group letters of the Turkish alphabet.
-const QStringList formatlar{"Codabar", "Code 128", "Code 2 of 5",        "Code 39", "EAN 128",
-                            "EAN 13",  "EAN 8",    "Interleaved 2 of 5", "UPC A",   "UPC E"};
+// The group letters of the Turkish alphabet.
 const QStringList gruplar{"A", "B", "C", "Ç", "D", "E", "F", "G", "Ğ", "H", "I", "İ", "J", "K", "L",
                           "M", "N", "O", "Ö", "P", "R", "S", "Ş", "T", "U", "Ü", "V", "Y", "Z"};
 
@@ -147,13 +146,28 @@ void Tbar_kart_F::bolumleri_kur() {
 
   auto* alt = new QHBoxLayout;
   alt->addWidget(bolum_dugmeleri_kur(), 0, Qt::AlignTop);
-  auto* bolumler = new QVBoxLayout;
+  // One section shows at a time; on a short screen it scrolls rather than push the card's
+  // bottom (and the right-hand menu) off the screen.
+  auto* bolum_kutusu = new QWidget(this);
+  auto* bolumler = new QVBoxLayout(bolum_kutusu);
+  bolumler->setContentsMargins(0, 0, 0, 0);
   for (QWidget* b : {yazi_bolumu_kur(), resim_bolumu_kur(), dizayn_bolumu_kur()}) {
+    b->setParent(bolum_kutusu);
     b->setMinimumWidth(600);  // the design tabs' captions in full
+    b->setVisible(b == Panel_yaziekle_alt);
     bolumler->addWidget(b);
   }
   bolumler->addStretch();
-  alt->addLayout(bolumler);
+  auto* bolum_kaydirma = new QScrollArea(this);
+  bolum_kaydirma->setObjectName(QStringLiteral("bolum_kaydirma"));
+  bolum_kaydirma->setWidget(bolum_kutusu);
+  bolum_kaydirma->setWidgetResizable(true);
+  bolum_kaydirma->setFrameShape(QFrame::NoFrame);
+  bolum_kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  bolum_kaydirma->setMinimumWidth(
+      bolum_kutusu->minimumSizeHint().width() +
+      bolum_kaydirma->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bolum_kaydirma));
+  alt->addWidget(bolum_kaydirma);
   Panel_onizleme_alt = new OnizlemeAlani(this);
   Panel12 = Panel_onizleme_alt->Panel12;
   FTQRBarcode_Onizleme = Panel12->barkod();
@@ -230,7 +244,7 @@ QWidget* Tbar_kart_F::kayit_alani_kur() {
   DBEdit_Numarasi->setMinimumWidth(200);
   RxDBComboBox_Formati = new BoundComboBox(Panel_barki);
   RxDBComboBox_Formati->setObjectName(QStringLiteral("RxDBComboBox_Formati"));
-  RxDBComboBox_Formati->setChoices(formatlar);
+  RxDBComboBox_Formati->setChoices(barkod_formatlari);
   RxDBComboBox_Formati->bind(*bar_bilgi_S, QStringLiteral("Formati"));
   Button_barkod_ara = dugme(QString(), Panel_barki);
   Button_barkod_ara->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
