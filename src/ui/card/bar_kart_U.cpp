@@ -101,6 +101,9 @@ Tbar_kart_F::Tbar_kart_F(TData& data, QWidget* parent) : QDialog(parent), data_(
 }
 
 Tbar_kart_F::~Tbar_kart_F() {
+  // The children outlive this body: a signal one sends while Qt deletes it (a line edit's
+  // editingFinished on losing focus) must not reach the half-destroyed card.
+  for (QObject* c : findChildren<QObject*>()) disconnect(c, nullptr, this, nullptr);
   // A card destroyed without closing (a failed show) leaves nothing registered.
   if (data_.etiket_karti == this) {
     data_.etiket_karti = nullptr;
