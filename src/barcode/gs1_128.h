@@ -21,7 +21,7 @@ struct Element {
 // Splits "(AI)data(AI)data..." into elements. Expects text that passed the verifier.
 std::vector<Element> elements(const QByteArray& bracketed);
 // Whether an AI's length is predefined (no separator needed after it): the AIs starting with
-// 00-04, 11-20, 31-36 and 41 (GS1 General Specifications, figure 7.8.5-2).
+// 00-04, 11-20, 31-36 and 41 (the GS1 standard's table of predefined lengths, figure 7.8.5-2).
 bool predefinedLength(const QByteArray& ai);
 // Code 128 symbol values, start symbol first, without check symbol and stop.
 std::vector<int> symbolValues(const std::vector<Element>& elements);
