@@ -17,7 +17,6 @@
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "ui/app/hata_yakala.h"
-#include "ui/app/kisayollu_dugme.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
 
@@ -128,17 +127,10 @@ Tbar_dzyn_detay_F::Tbar_dzyn_detay_F(TData& data, int tag, QWidget* parent)
   ol->addWidget(yazi_onizleme);
   ana->addWidget(onizleme);
 
-  auto* dugmeler = new QHBoxLayout;
-  Button_kaydet = kisayollu_dugme(this, QStringLiteral("Kaydet (F2)"),
-                                  QStringLiteral("Değişikliği Kaydet (F2)"), Qt::Key_F2);
-  Button_iptal = kisayollu_dugme(this, QStringLiteral("İptal Et (F3)"),
-                                 QStringLiteral("Son Yapılan İşlemi İptal Et (F3)"), Qt::Key_F3);
-  Button_cikis = kisayollu_dugme(this, QStringLiteral("Çıkış"), QStringLiteral("Çıkış (Esc)"));
-  dugmeler->addWidget(Button_kaydet);
-  dugmeler->addWidget(Button_iptal);
-  dugmeler->addStretch();
-  dugmeler->addWidget(Button_cikis);
-  ana->addLayout(dugmeler);
+  const KayitDugmeleri dugmeler = kayit_dugmelerini_ekle(this, ana);
+  Button_kaydet = dugmeler.kaydet;
+  Button_iptal = dugmeler.iptal;
+  Button_cikis = dugmeler.cikis;
 
   connect(Button_font, &QToolButton::clicked, this, &Tbar_dzyn_detay_F::FontClick);
   connect(Button_kaydet, &QPushButton::clicked, this, &Tbar_dzyn_detay_F::KaydetClick);

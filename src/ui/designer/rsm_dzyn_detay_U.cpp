@@ -26,7 +26,6 @@
 #include "store/errors.h"
 #include "store/prompter.h"
 #include "ui/app/hata_yakala.h"
-#include "ui/app/kisayollu_dugme.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
 
@@ -205,17 +204,10 @@ Trsm_dzyn_detay_F::Trsm_dzyn_detay_F(TData& data, int tag, QWidget* parent)
   ust->addWidget(GroupBox_grafik, 1);
   ana->addLayout(ust, 1);
 
-  auto* dugmeler = new QHBoxLayout;
-  Button_kaydet = kisayollu_dugme(this, QStringLiteral("Kaydet (F2)"),
-                                  QStringLiteral("Değişikliği Kaydet (F2)"), Qt::Key_F2);
-  Button_iptal = kisayollu_dugme(this, QStringLiteral("İptal Et (F3)"),
-                                 QStringLiteral("Son Yapılan İşlemi İptal Et (F3)"), Qt::Key_F3);
-  Button_cikis = kisayollu_dugme(this, QStringLiteral("Çıkış"), QStringLiteral("Çıkış (Esc)"));
-  dugmeler->addWidget(Button_kaydet);
-  dugmeler->addWidget(Button_iptal);
-  dugmeler->addStretch();
-  dugmeler->addWidget(Button_cikis);
-  ana->addLayout(dugmeler);
+  const KayitDugmeleri dugmeler = kayit_dugmelerini_ekle(this, ana);
+  Button_kaydet = dugmeler.kaydet;
+  Button_iptal = dugmeler.iptal;
+  Button_cikis = dugmeler.cikis;
 
   connect(Button_resim_sec, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::ResimSecClick);
   connect(Button_simge_sec, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::SimgeSecClick);
