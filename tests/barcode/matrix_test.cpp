@@ -254,7 +254,9 @@ TEST(MatrixSymbology, ZxingReadsEverySymbolInEveryOrientationAndResolution) {
         EXPECT_EQ(found[0].format, c.format);
         EXPECT_EQ(found[0].symbologyId, c.symbologyId);
         EXPECT_EQ(found[0].bytes, c.bytes);
-        if (!c.symbology.startsWith("GS1")) EXPECT_EQ(found[0].text, c.text);
+        if (!c.symbology.startsWith("GS1")) {
+          EXPECT_EQ(found[0].text, c.text);
+        }
       }
   }
 }
