@@ -13,6 +13,7 @@
 
 #include "../store/store_fixture.h"
 #include "ekleme_reddi.h"
+#include "gecici_ayarlar.h"
 #include "i18n/mesajlar.h"
 #include "scripted_prompter.h"
 #include "store/bayraklar.h"
@@ -43,8 +44,6 @@ class ListeTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.path() + "/ayar");
     openCompany();
     for (const char* ad : {"Kutu", "Raf"}) {
       data->bar_dzyn.Insert();
@@ -74,6 +73,8 @@ class ListeTest : public StoreFixture {
     for (QChar c : metin)
       QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
+
+  GeciciAyarlar ayarlar;
 };
 
 }  // namespace
