@@ -12,12 +12,14 @@
 #include <QTimer>
 
 #include "../store/store_fixture.h"
+#include "ekleme_reddi.h"
 #include "i18n/mesajlar.h"
 #include "scripted_prompter.h"
 #include "store/bayraklar.h"
 #include "store/errors.h"
 #include "store/toplu_ekleme.h"
 #include "ui/app/bar_menu_U.h"
+#include "ui/app/hata_yakala.h"
 #include "ui/app/pencere_kayitlari.h"
 #include "ui/list/arama_U.h"
 #include "ui/list/barkodsil_U.h"
@@ -54,7 +56,8 @@ class ListeTest : public StoreFixture {
     data->bar_dzyn.First();  // "Kutu" active before the list opens
   }
   void kayitlar(const std::vector<Kayit>& l) {
-    TopluEkleyici e(data->bar_bilgi, {"Numarasi", "Grubu", "BASKI_ADEDI", "SECILDI", "YAZI_METNI_1"});
+    TopluEkleyici e(data->bar_bilgi,
+                    {"Numarasi", "Grubu", "BASKI_ADEDI", "SECILDI", "YAZI_METNI_1"});
     for (const Kayit& k : l) e.ekle({k.numara, k.grup, k.adet, k.secili, k.yazi1});
     e.bitir();
     data->bar_bilgi.Refresh();
@@ -68,7 +71,8 @@ class ListeTest : public StoreFixture {
   static void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
   // Types any text, letters outside ASCII included, one key stroke per character.
   static void yaz(QWidget* w, const QString& metin) {
-    for (QChar c : metin) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (QChar c : metin)
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 };
 
@@ -224,8 +228,8 @@ TEST_F(ListeTest, BulkUpdateWindowAsksThenChangesTheListedRecords) {
   p.answers = {PromptButton::No};
   t.Button_yazi[2]->click();
   EXPECT_EQ(p.last().caption, "Onayla");
-  EXPECT_EQ(p.last().text, mesaj(1064) + mesaj(1066) + "-3 " + mesaj(1067) +
-                               " : \"Yeni fiyat\" " + mesaj(1065));
+  EXPECT_EQ(p.last().text,
+            mesaj(1064) + mesaj(1066) + "-3 " + mesaj(1067) + " : \"Yeni fiyat\" " + mesaj(1065));
   f.Button_tumu->click();
   EXPECT_EQ(sutun("YAZI_METNI_3"), QStringList({"", "", ""}));
   f.ComboBox_grup->setEditText("A");
@@ -285,7 +289,8 @@ TEST_F(ListeTest, PopupCommandsCloneInsertAndDelete) {
   ASSERT_EQ(data->bar_bilgi.RecordCount(), 2);
   EXPECT_EQ(sutun("Numarasi"), QStringList({"55", "55"}));
   EXPECT_EQ(sutun("YAZI_METNI_1"), QStringList({"Çay", "Çay"}));
-  EXPECT_EQ(sutun("BASKI_ADEDI"), QStringList({"0", ""})) << "a zero takes the new record's default";
+  EXPECT_EQ(sutun("BASKI_ADEDI"), QStringList({"0", ""}))
+      << "a zero takes the new record's default";
   EXPECT_EQ(f.StatusBar_sayi->text(), " Listelenen Kayıt Sayısı = 2");
 
   f.Action_ekle->trigger();
@@ -374,8 +379,31 @@ TEST_F(ListeTest, SeriesWindowDefaultsProgressAndStop) {
   EXPECT_EQ(s.Button_iptal->text(), "İPTAL");
 }
 
+// A series that the table refuses part-way: the error, then how many records were saved, and the
+// list shows exactly those.
+TEST_F(ListeTest, SeriesCutOffByAnErrorSaysHowManyRecordsWereSaved) {
+  ScriptedPrompter p;
+  Trbc_lst_F f(*data);
+  eklemeyi_reddet(QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB"), "barbilgi", "Numarasi",
+                  "C10005", "disk dolu");
+  Tbc_toplu_ekle_F s(f);
+  p.answers = {PromptButton::Yes};
+  s.Button_olustur->click();
+  ASSERT_EQ(p.shown.size(), 3u);
+  EXPECT_EQ(p.shown[1].caption, uygulama_basligi);
+  EXPECT_EQ(p.shown[1].icon, PromptIcon::Error);
+  EXPECT_TRUE(p.shown[1].text.contains("disk dolu")) << p.shown[1].text;
+  EXPECT_EQ(p.last().caption, "Uyarı");
+  EXPECT_EQ(p.last().text, "Seri barkod oluşturma bir hata ile kesildi: 4 / 20 kayıt kaydedildi.");
+  EXPECT_EQ(sutun("Numarasi"), QStringList({"C10001", "C10002", "C10003", "C10004"}));
+  EXPECT_EQ(f.StatusBar_sayi->text(), " Listelenen Kayıt Sayısı = 4");
+  EXPECT_TRUE(s.Button_olustur->isEnabled());
+  EXPECT_EQ(s.Button_iptal->text(), "İPTAL");
+}
+
 TEST_F(ListeTest, BarcodeSearchMovesOnTheWholeNumberAndFilters) {
-  kayitlar({{"12345", "A", 1, false, "KIRMIZI IŞIK"}, {"5550", "A", 1, false, "İPEK"},
+  kayitlar({{"12345", "A", 1, false, "KIRMIZI IŞIK"},
+            {"5550", "A", 1, false, "İPEK"},
             {"777", "A", 1, false, "kiraz"}});
   data->bar_bilgi.Last();
   Tbar_arama_F a(*data);
