@@ -2,12 +2,14 @@
 // their controls with the scripted prompter.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -110,6 +112,37 @@ TEST_F(ListeTest, OpensOnEveryRecordWithTheDesignsNames) {
   EXPECT_FALSE(liste_acik);
   EXPECT_FALSE(data->bar_bilgi.Filtered());
   EXPECT_EQ(data->bar_bilgi.RecordCount(), 3);
+}
+
+// Every column title shows in full, in the header's own font and margins: the fixed titles and a
+// design's text name as long as its field allows, which comes when that design is chosen.
+TEST_F(ListeTest, EveryColumnTitleShowsInFull) {
+  data->bar_dzyn.Last();
+  data->bar_dzyn.Edit();
+  data->bar_dzyn.FieldByName("Yazi_10_Tanim").setAsString("Tedarikçinin Tam Ticari Unvanı");
+  data->bar_dzyn.Post();
+  ScriptedPrompter p;
+  Trbc_lst_F f(*data);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  const auto kesik_basliklar = [&f] {
+    QHeaderView* h = f.DBGrid1->horizontalHeader();
+    const QFontMetrics fm(h->font());
+    const int kenar = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    QStringList kesik;
+    for (int c = 0; c < h->count(); ++c) {
+      const QString baslik = h->model()->headerData(c, Qt::Horizontal).toString();
+      if (fm.horizontalAdvance(baslik) + 2 * kenar > h->sectionSize(c)) kesik << baslik;
+    }
+    return kesik.join(" | ").toStdString();
+  };
+  EXPECT_EQ(kesik_basliklar(), "");
+  const int raf = f.ComboBox_dizayn->findText("Raf");
+  ASSERT_GE(raf, 0);
+  f.ComboBox_dizayn->setCurrentIndex(raf);
+  emit f.ComboBox_dizayn->activated(raf);
+  ASSERT_EQ(f.yazi_basligi(10), "10- Tedarikçinin Tam Ticari Unvanı");
+  EXPECT_EQ(kesik_basliklar(), "");
 }
 
 TEST_F(ListeTest, CriteriaBuildTheFilterAndEnterAppliesIt) {
