@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <algorithm>
 #include <memory>
 
@@ -34,6 +36,17 @@ void isyerini_hazirla(TData& data) {
         "no active company: start the program once and choose the company to work in"));
   isyeri.First();
   data.aktif_isyerini_yaz();
+}
+
+bool veri_klasorunu_tut(const QString& root, const char* fiil, QTextStream& err,
+                        std::unique_ptr<VeriKilidi>& kilit) {
+  if (!QFileInfo(root).isDir()) return true;
+  program_dizinini_ata(root);
+  kilit = VeriKilidi::al(veri_dizini(), VeriKilidi::Tur::Ortak);
+  if (kilit) return true;
+  err << "kartelon " << fiil << ": a restore is running on " << QDir::toNativeSeparators(root)
+      << "; run this again once it has finished\n";
+  return false;
 }
 
 namespace {

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTextStream>
 #include <functional>
+#include <memory>
+
+#include "store/veri_kilidi.h"
 
 class TData;
 
@@ -11,6 +14,12 @@ class TData;
 // with no company yet gets the default company; with several and none active the user must
 // choose one in the program (DatabaseError).
 void isyerini_hazirla(TData& data);
+
+// Holds the data folder of program folder `root` open for the verb's run (VeriKilidi), in
+// `kilit`. False, after saying why on `err` as "kartelon <fiil>: ...", when a restore is running
+// on it. A program folder that does not exist yet needs no lock and gets none.
+bool veri_klasorunu_tut(const QString& root, const char* fiil, QTextStream& err,
+                        std::unique_ptr<VeriKilidi>& kilit);
 
 // Progress of long work on standard error, when it is a terminal; an empty function otherwise.
 // The line is redrawn in place at most a few times a second and ends with the last call.

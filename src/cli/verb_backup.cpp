@@ -95,6 +95,8 @@ int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!QFileInfo(veri_dizini()).isDir())
       return hata(err,
                   mesaj(2438) + QStringLiteral(": ") + QDir::toNativeSeparators(veri_dizini()));
+    std::unique_ptr<VeriKilidi> kilit;
+    if (!veri_klasorunu_tut(s.root, "backup", err, kilit)) return 1;
     yarim_kalan_geri_yuklemeyi_tamamla(veri_dizini());
     TData data(s.root);
     for (Dataset* ds : {&data.isyeri, &data.g_ayar, &data.aktif}) {

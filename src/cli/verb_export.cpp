@@ -84,6 +84,8 @@ int verb_export(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (!QFileInfo(QDir(s.root).filePath(QStringLiteral("DATA"))).isDir())
     return hata(err, QStringLiteral("'%1' holds no program folder (no DATA folder)").arg(s.root));
   try {
+    std::unique_ptr<VeriKilidi> kilit;
+    if (!veri_klasorunu_tut(s.root, "export", err, kilit)) return 1;
     TData data(s.root);
     data.tablolari_ac();
     // A cursor of its own: the walk must not run the list's screen rules.

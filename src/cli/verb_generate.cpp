@@ -127,6 +127,8 @@ int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err) {
   try {
     if (!QDir().mkpath(s.root))
       return hata(err, QStringLiteral("cannot create the folder '%1'").arg(s.root));
+    std::unique_ptr<VeriKilidi> kilit;
+    if (!veri_klasorunu_tut(s.root, "generate", err, kilit)) return 1;
     layOutProgramFolder(s.root);
     TData data(s.root);
     isyerini_hazirla(data);

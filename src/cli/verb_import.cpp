@@ -106,6 +106,8 @@ int verb_import(const QStringList& args, QTextStream& out, QTextStream& err) {
   try {
     if (!QDir().mkpath(s.root))
       return hata(err, QStringLiteral("cannot create the folder '%1'").arg(s.root));
+    std::unique_ptr<VeriKilidi> kilit;
+    if (!veri_klasorunu_tut(s.root, "import", err, kilit)) return 1;
     layOutProgramFolder(s.root);
     TData data(s.root);
     isyerini_hazirla(data);

@@ -107,6 +107,8 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
     return hata(err, QStringLiteral("'%1' holds no program folder (no DATA folder)").arg(s.root));
 
   try {
+    std::unique_ptr<VeriKilidi> kilit;
+    if (!veri_klasorunu_tut(s.root, "print", err, kilit)) return 1;
     TData data(s.root);
     data.tablolari_ac();
 

@@ -16,7 +16,7 @@ const char* kullanim =
     "the program reads) and only then replaces the shared tables and every company folder the\n"
     "backup holds, or with --company only that company's folder. The data it replaces is kept\n"
     "in DIR/backups/geri_yukleme_oncesi_<date_time>; restoring that folder undoes the restore.\n"
-    "Do not run it while the program has DIR open.\n";
+    "It refuses to run while the program or another kartelon command has DIR open.\n";
 
 struct Secenekler {
   QString root, yedek, isyeri;
@@ -72,9 +72,17 @@ int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
       err << "kartelon restore: cannot create the folder '" << s.root << "'\n";
       return 1;
     }
+    program_dizinini_ata(s.root);
+    // Replacing files under a program that has them open would pull its tables from under it.
+    const auto kilit = VeriKilidi::al(veri_dizini(), VeriKilidi::Tur::Tek);
+    if (!kilit) {
+      err << "kartelon restore: " << QDir::toNativeSeparators(s.root)
+          << " is open in Kartelon (the program or another kartelon command); close it and run "
+             "the restore again. Nothing was changed.\n";
+      return 1;
+    }
     // Also finishes a restore that was cut off; a new computer gets its folders first.
     layOutProgramFolder(s.root);
-    program_dizinini_ata(s.root);
     const QString yedek = QFileInfo(s.yedek).absoluteFilePath();
     GeriYuklemeIstegi istek{yedek, veri_dizini(), yedek_klasoru(), s.isyeri, {}};
     if (auto goster = terminal_ilerlemesi(err, QStringLiteral("restoring")))

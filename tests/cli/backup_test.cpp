@@ -3,20 +3,26 @@
 // its own, so nothing outside the test sees it).
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <optional>
 
 #include "kartelon_cli.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/tarih.h"
+#include "store/veri_kilidi.h"
 
 namespace {
 
 using Calisma = CliRun;
 
-Calisma kartelon(const QStringList& args) { return runKartelon(args); }
+Calisma kartelon(const QStringList& args) {
+  return runKartelon(args);
+}
 
 // The numbers of the active company's records.
 QStringList numaralar(const QString& root) {
@@ -143,7 +149,7 @@ TEST(BackupVerb, FullOrReadOnlyTargetFailsClearlyAndLosesNothing) {
     SCOPED_TRACE(d.secenek);
     const Calisma c =
         runProgram(onek->first(), onek->mid(1) + QStringList{"sh", "-c", betik, "sh", d.secenek,
-                                                           hedef, KARTELON_BINARY, root});
+                                                             hedef, KARTELON_BINARY, root});
     ASSERT_NE(c.code, 99) << "mount failed: " << c.err.toStdString();
     EXPECT_EQ(c.code, 1) << c.out.toStdString() << c.err.toStdString();
     EXPECT_TRUE(c.err.contains("Yedekleme İşlemi Yapılırken Hata Oluştu!")) << c.err.toStdString();
@@ -152,4 +158,53 @@ TEST(BackupVerb, FullOrReadOnlyTargetFailsClearlyAndLosesNothing) {
     EXPECT_EQ(c.out.section("--disk--", 1).trimmed(), "") << c.out.toStdString();
   }
   EXPECT_EQ(numaralar(root).size(), 3000);
+}
+
+// While the windowed program has the folder open, a restore refuses and changes nothing; once the
+// program has ended (killed: a crash leaves no lock behind) the same restore goes through. While a
+// restore holds the folder, the verbs that work on it are turned away.
+TEST(BackupVerb, RestoreRefusesWhileTheProgramHasTheFolderOpen) {
+  QTemporaryDir tmp;
+  const QString root = tmp.filePath("kok");
+  const QString veri = root + "/DATA";
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "5"}).code, 0);
+  const Calisma yedek = kartelon({"backup", "--root", root});
+  ASSERT_EQ(yedek.code, 0) << yedek.err.toStdString();
+  const QString klasor = yedek.out.trimmed();
+  ASSERT_EQ(kartelon({"generate", "--root", root, "--count", "3", "--start", "20001"}).code, 0);
+
+  QProcess program;
+  program.start(QStringLiteral(KARTELON_BINARY), {"--root", root});
+  ASSERT_TRUE(program.waitForStarted());
+  // Started, the program holds the folder: from then on a restore's lock cannot be had.
+  QDeadlineTimer sure(60000);
+  while (VeriKilidi::al(veri, VeriKilidi::Tur::Tek) && !sure.hasExpired()) QThread::msleep(50);
+  ASSERT_FALSE(sure.hasExpired()) << "the program never took the folder";
+
+  Calisma geri = kartelon({"restore", "--root", root, "--from", klasor});
+  EXPECT_EQ(geri.code, 1);
+  EXPECT_TRUE(geri.err.contains("is open in Kartelon") && geri.err.contains("Nothing was changed"))
+      << geri.err.toStdString();
+  EXPECT_EQ(numaralar(root), seri(10001, 5) + seri(20001, 3));
+
+  program.kill();
+  program.waitForFinished();
+  geri = kartelon({"restore", "--root", root, "--from", klasor});
+  ASSERT_EQ(geri.code, 0) << geri.err.toStdString();
+  EXPECT_EQ(numaralar(root), seri(10001, 5));
+
+  const auto geri_yukleme = VeriKilidi::al(veri, VeriKilidi::Tur::Tek);
+  ASSERT_TRUE(geri_yukleme);
+  const QStringList fiiller[] = {
+      {"generate", "--root", root},
+      {"backup", "--root", root},
+      {"print", "--root", root, "--out", tmp.filePath("a.pdf")},
+      {"export", "--root", root, "--out", tmp.filePath("a.xlsx")},
+  };
+  for (const QStringList& f : fiiller) {
+    const Calisma c = kartelon(f);
+    EXPECT_EQ(c.code, 1) << f[0].toStdString();
+    EXPECT_TRUE(c.err.contains("a restore is running on")) << c.err.toStdString();
+  }
+  EXPECT_EQ(numaralar(root), seri(10001, 5)) << "nothing was added meanwhile";
 }

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QSplashScreen>
 
@@ -11,7 +12,9 @@
 #include "resimler.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
+#include "store/errors.h"
 #include "store/surum.h"
+#include "store/veri_kilidi.h"
 #include "ui/access/erisim.h"
 #include "ui/backup/yedekleme_pencereleri.h"
 #include "ui/card/bar_kart_U.h"
@@ -41,6 +44,13 @@ void pencereleri_kaydet() {
   yazici_penceresini_kaydet();
 }
 
+QString veri_geri_yukleniyor(const QString& veri) {
+  return QStringLiteral(
+             "Veri klasörü şu anda geri yükleniyor:\r%1\r\rGeri yükleme bitince "
+             "programı yeniden başlatınız.")
+      .arg(QDir::toNativeSeparators(veri));
+}
+
 QString kok_secenegi(const QStringList& args) {
   const int i = args.indexOf(QStringLiteral("--root"));
   return i > 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
@@ -62,6 +72,21 @@ int kartelon_gui(int argc, char** argv) {
 
   const QString kok = kok_secenegi(QCoreApplication::arguments());
   if (!kok.isEmpty()) program_dizinini_ata(kok);
+  // Held for the whole run, so no restore replaces the tables under this program; taken before
+  // anything looks at the data folder, as a running restore may be moving its files.
+  std::unique_ptr<VeriKilidi> kullanim;
+  try {
+    kullanim = VeriKilidi::al(veri_dizini(), VeriKilidi::Tur::Ortak);
+    if (!kullanim) {
+      acilis_resmi.close();
+      prompter().warning(uygulama_basligi, veri_geri_yukleniyor(veri_dizini()));
+      setPrompter(nullptr);
+      return 1;
+    }
+  } catch (const DatabaseError& e) {
+    // Without the lock the program still works; the folder's own problems surface below.
+    prompter().warning(uygulama_basligi, e.message());
+  }
   // What an installer would ship; problems surface in the start-up sequence's own messages.
   hatalari_yakala([] {
     layOutProgramFolder(program_dizini());

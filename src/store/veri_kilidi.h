@@ -1,0 +1,33 @@
+#pragma once
+// Who has a data folder open. Every program that works on a data folder (the windowed program and
+// the command-line verbs) holds a shared lock on a file beside it for as long as it does; a restore
+// holds that lock alone. So a restore does not start while a program has the folder open, and no
+// program starts on the folder while a restore is replacing its files. The operating system lets
+// go of a process's locks when it ends, so a crash leaves nothing behind to clear up.
+//
+// The lock file stands beside the data folder, not in it, so backups of the folder never copy it.
+
+#include <QString>
+#include <memory>
+
+class VeriKilidi {
+ public:
+  enum class Tur {
+    Ortak,  // working on the folder: any number of programs at once
+    Tek,    // replacing its files: no other program
+  };
+
+  // Takes the lock of `veri_dizini` without waiting. nullptr when another program holds it in a
+  // way that rules `tur` out; DatabaseError when the lock file cannot be made or locked.
+  static std::unique_ptr<VeriKilidi> al(const QString& veri_dizini, Tur tur);
+  // The lock file of a data folder.
+  static QString dosyasi(const QString& veri_dizini);
+
+  ~VeriKilidi();
+  VeriKilidi(const VeriKilidi&) = delete;
+  VeriKilidi& operator=(const VeriKilidi&) = delete;
+
+ private:
+  explicit VeriKilidi(int fd) : fd_(fd) {}
+  int fd_;
+};
