@@ -1,6 +1,8 @@
 // The label objects' dialogs opened from the label card through the window registry and driven
 // through their controls: what each writes into the records, and what the card's label preview
 // shows afterwards.
+#include "ui/designer/nesne_pencereleri.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,7 +32,6 @@
 #include "ui/designer/bar_dzyn_detay_U.h"
 #include "ui/designer/bar_sys_U.h"
 #include "ui/designer/grafik_onizleme.h"
-#include "ui/designer/nesne_pencereleri.h"
 #include "ui/designer/rsm_dzyn_detay_U.h"
 #include "ui/designer/simge_sec_U.h"
 #include "ui/widgets/bound_controls.h"
@@ -141,7 +142,7 @@ class NesnePencereleri : public RulesFixture {
   }
   QRect kutu(int slot) {
     const SheetItem* i = nesne(slot);
-    return i ? std::visit([](const auto& x) { return x.rect; }, *i) : QRect();
+    return i ? std::visit([](const auto& x) { return birim::tam(x.rect); }, *i) : QRect();
   }
   // Ticks an object row of the card.
   void ac_satir(int slot) {
@@ -244,7 +245,7 @@ TEST_F(NesnePencereleri, TextDialogWritesItsFieldsAndThePreviewShowsThem) {
   ASSERT_NE(n, nullptr);
   const TextItem& ti = std::get<TextItem>(*n);
   EXPECT_EQ(ti.metin, "Fiyatı: 9,90 TL");
-  EXPECT_EQ(ti.rect.topLeft(), QPoint(mm(20), mm(5)));
+  EXPECT_EQ(birim::tam(ti.rect).topLeft(), QPoint(mm(20), mm(5)));
   EXPECT_TRUE(ti.font.bold());
   EXPECT_TRUE(ti.font.underline());
   EXPECT_FALSE(ti.font.italic());
@@ -308,7 +309,7 @@ TEST_F(NesnePencereleri, ExtraSettingsAndTheDateAndTimeDialog) {
   const TextItem& ti = std::get<TextItem>(*n);
   EXPECT_TRUE(QRegularExpression("^Saat:  \\d\\d:\\d\\d:\\d\\d$").match(ti.metin).hasMatch())
       << ti.metin.toStdString();
-  EXPECT_EQ(ti.rect.topLeft(), QPoint(mm(7), mm(3)));
+  EXPECT_EQ(birim::tam(ti.rect).topLeft(), QPoint(mm(7), mm(3)));
   EXPECT_TRUE(ti.font.italic());
 
   // A new record takes the defaults.
@@ -381,7 +382,7 @@ TEST_F(NesnePencereleri, PictureDialogChoosesSizesAndStretchesTheDesignsPicture)
   const SheetItem* n = nesne(31);
   ASSERT_NE(n, nullptr);
   const PictureItem& p = std::get<PictureItem>(*n);
-  EXPECT_EQ(p.rect, QRect(mm(4), mm(6), 120, 60));
+  EXPECT_EQ(birim::tam(p.rect), QRect(mm(4), mm(6), 120, 60));
   EXPECT_TRUE(p.sigdir);
   EXPECT_EQ(p.resim.pixelColor(0, 0), QColor(Qt::red));
 
@@ -419,7 +420,7 @@ TEST_F(NesnePencereleri, RecordPictureIsPostedAtOnce) {
   const SheetItem* n = nesne(38);
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(std::get<PictureItem>(*n).resim.pixelColor(0, 0), QColor(Qt::green));
-  EXPECT_EQ(std::get<PictureItem>(*n).rect.size(), QSize(70, 35));
+  EXPECT_EQ(birim::tam(std::get<PictureItem>(*n).rect).size(), QSize(70, 35));
   EXPECT_EQ(t("GENISLIK_38").AsInteger(), 70) << "the record picture's size is the design's";
 }
 
@@ -476,7 +477,7 @@ TEST_F(NesnePencereleri, ShapeDialogsStoreKindInTheirTableAndPenInTheDetail) {
     EXPECT_EQ(s.tur, SekilTuru::SagSol);
     EXPECT_EQ(s.kalinlik, 4);
     EXPECT_EQ(s.renk, QColor(Qt::red));
-    EXPECT_EQ(s.rect.size(), QSize(80, 40));
+    EXPECT_EQ(birim::tam(s.rect).size(), QSize(80, 40));
   }
 }
 
@@ -503,7 +504,8 @@ TEST_F(NesnePencereleri, SymbolPickerStoresTheChosenFileName) {
       // "&TAMAM" without a choice: an error, nothing stored.
       pencerede<Tsimge_sec_F>([&](Tsimge_sec_F& s) {
         QStringList listede;
-        for (int i = 0; i < s.ListBox_simge->count(); ++i) listede << s.ListBox_simge->item(i)->text();
+        for (int i = 0; i < s.ListBox_simge->count(); ++i)
+          listede << s.ListBox_simge->item(i)->text();
         EXPECT_EQ(listede, dosyalar);
         const size_t once = prompter.shown.size();
         s.Button_tamam->click();
