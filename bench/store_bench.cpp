@@ -1,6 +1,7 @@
 // A cursor over a million barcode records: building the table in batches, opening it and going
-// to the last record, a prefix filter on the number, the peak memory of the process, and one
-// save through the card's cursor with the rules on (the other cursors of the table follow it).
+// to the last record, a prefix filter on the number (case-blind on the list's cursor, exact on
+// the second cursor), the peak memory of the process, and one save through the card's cursor
+// with the rules on (the other cursors of the table follow it).
 //
 //   store_bench [--records N] [--keep DIR]
 #include <QCoreApplication>
@@ -88,6 +89,18 @@ int main(int argc, char** argv) {
   std::printf("filter Numarasi='869*': %d records, first %s\n", ds.RecordCount(),
               qPrintable(ds.FieldByName(QStringLiteral("Numarasi")).AsString()));
 
+  // The second cursor compares with case: its prefix filter has an index of its own.
+  Dataset& second = data.bar_bilgi2;
+  second.setDatabaseName(company);
+  second.Open();
+  timer.start();
+  second.setFilter(QStringLiteral("Numarasi='869*'"));
+  second.setFiltered(true);
+  const double exactFilter = timer.nsecsElapsed() / 1e6;
+  std::printf("exact filter Numarasi='869*' on %s: %d records\n", qPrintable(second.Name()),
+              second.RecordCount());
+  second.Close();
+
   timer.start();
   ds.setFiltered(false);
   int walked = 0;
@@ -123,6 +136,7 @@ int main(int argc, char** argv) {
   const Target targets[] = {
       {"open + Last", openLast, 1000, "ms"},
       {"prefix filter", filter, 200, "ms"},
+      {"exact prefix", exactFilter, 50, "ms"},
       {"peak RSS", rss, 200, "MB"},
       {"save w/ rules", slowest, 50, "ms"},
   };

@@ -144,6 +144,14 @@ int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err) {
                .arg(seri_numarasi(s.seri, 0), seri_numarasi(s.seri, s.seri.adet - 1),
                     data.aktif.FieldByName(QStringLiteral("KODU")).AsString());
     return 0;
+  } catch (const SeriHatasi& e) {
+    return hata(
+        err,
+        e.message() + (e.kaydedilen ? QStringLiteral("; %1 of the %2 records were saved before it")
+                                          .arg(*e.kaydedilen)
+                                          .arg(e.toplam)
+                                    : QStringLiteral("; how many records were saved could not "
+                                                     "be read")));
   } catch (const DatabaseError& e) {
     return hata(err, e.message());
   }

@@ -197,7 +197,8 @@ std::vector<TableDef> buildTables() {
        "barbilgi.DB",
        false,
        barbilgiFields(),
-       {{"i_numarasi", "Numarasi", true}}},
+       // Case-blind filters range over the first index, exact ones (GLOB) over the second.
+       {{"i_numarasi", "Numarasi", true}, {"i_numarasi_tam", "Numarasi", false}}},
       {TableId::bardzyn, "bardzyn", "bardzyn.DB", false, bardzynFields(), {}},
       {TableId::bardzyn_dty,
        "bardzyn_dty",

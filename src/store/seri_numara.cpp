@@ -59,8 +59,8 @@ QString seri_ilk_numarasi(const SeriAyarlari& a) {
   return a.onek + sifirla_doldur(a.baslangic, a.basamak) + a.sonek;
 }
 
-int seri_olustur(TData& data, const SeriAyarlari& a,
-                 const std::function<void(int, int)>& ilerleme, const std::function<bool()>& dur) {
+int seri_olustur(TData& data, const SeriAyarlari& a, const std::function<void(int, int)>& ilerleme,
+                 const std::function<bool()>& dur) {
   using K = TopluBarkodEkleyici;
   const double baslangic = baslangic_sayisi(a.baslangic);  // refused before anything is written
   K ekleyici(data);
@@ -69,13 +69,31 @@ int seri_olustur(TData& data, const SeriAyarlari& a,
   kayit[K::BaskiAdedi] = a.baski_adedi;
   kayit[K::Grubu] = a.grubu.value_or(seri_ilk_numarasi(a));
   if (!a.formati.isEmpty()) kayit[K::Formati] = a.formati;
-  for (int i = 0; i < a.adet; ++i) {
-    const double n = baslangic + static_cast<double>(a.artis) * i;
-    kayit[K::Numarasi] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
-    ekleyici.ekle(kayit);
-    if (ilerleme) ilerleme(ekleyici.eklenen(), a.adet);
-    if (dur && dur()) break;
+  try {
+    for (int i = 0; i < a.adet; ++i) {
+      const double n = baslangic + static_cast<double>(a.artis) * i;
+      kayit[K::Numarasi] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
+      ekleyici.ekle(kayit);
+      if (ilerleme) ilerleme(ekleyici.eklenen(), a.adet);
+      if (dur && dur()) break;
+    }
+    ekleyici.bitir();  // a last group that cannot be saved is an error, not a success
+  } catch (const Abort&) {
+    throw;  // a rule refused and has said why
+  } catch (const std::exception& e) {
+    const auto* db = dynamic_cast<const DatabaseError*>(&e);
+    const QString neden = db ? db->message() : QString::fromLocal8Bit(e.what());
+    // Commit what can be; whatever the records written so far came to, the table tells.
+    try {
+      ekleyici.bitir();
+    } catch (const std::exception&) {
+    }
+    std::optional<int> kaydedilen;
+    try {
+      kaydedilen = ekleyici.kaydedilen();
+    } catch (const std::exception&) {
+    }
+    throw SeriHatasi(neden, kaydedilen, a.adet);
   }
-  ekleyici.bitir();  // a last group that cannot be saved is an error, not a success
   return ekleyici.eklenen();
 }

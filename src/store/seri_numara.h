@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "errors.h"
+
 class TData;
 
 struct SeriAyarlari {
@@ -37,11 +39,23 @@ QString genel_bicim(double deger);
 // Pads with "0" in front until the text is at least `basamak` characters long.
 QString sifirla_doldur(const QString& metin, int basamak);
 
+// A series that an error cut off part-way: message() is the error's own text; `kaydedilen` how
+// many records of the series the catalogue holds afterwards, read from the table (nullopt when
+// even that could not be read), out of `toplam`.
+class SeriHatasi : public DatabaseError {
+ public:
+  SeriHatasi(const QString& neden, std::optional<int> kaydedilen, int toplam)
+      : DatabaseError(neden), kaydedilen(kaydedilen), toplam(toplam) {}
+  std::optional<int> kaydedilen;
+  int toplam;
+};
+
 // Adds the series to the active company's catalogue through bar_bilgi, with the defaults of a
 // new record. Writes are committed in batches; `ilerleme` (when set) hears (done, total) after
-// each record. On failure every record added before it stays and the error passes on. When
-// `dur` (when set) answers true after a record, the series ends there and what was added is
-// saved. Returns how many records were added.
+// each record. When `dur` (when set) answers true after a record, the series ends there and what
+// was added is saved. Returns how many records were added. A start that is no number is refused
+// (DatabaseError) before anything is written; an error part-way keeps every record that could be
+// saved and throws SeriHatasi, which says how many those are.
 int seri_olustur(TData& data, const SeriAyarlari& a,
                  const std::function<void(int yapilan, int toplam)>& ilerleme = {},
                  const std::function<bool()>& dur = {});

@@ -50,6 +50,7 @@ TopluBarkodEkleyici::TopluBarkodEkleyici(TData& data) : data_(data), varsayilan_
     const qsizetype i = alan_adlari().indexOf(d.alan);
     if (i >= 0) varsayilan_[i] = d.deger;
   }
+  sayac_ = std::make_unique<KaydedilenSayaci>(ds);
   dizayn_ = data.aktif_dizayn_adi();
   if (!dizayn_.isEmpty()) ekleyici_ = std::make_unique<TopluEkleyici>(ds, tablo_alanlari());
 }
@@ -97,6 +98,10 @@ void TopluBarkodEkleyici::bitir() {
     throw;
   }
   cursorlari_yenile();
+}
+
+int TopluBarkodEkleyici::kaydedilen() const {
+  return sayac_->kaydedilen();
 }
 
 // The records bypassed the cursors: they read the table again, the main one ending on the last

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TData;
+class KaydedilenSayaci;
 class TopluEkleyici;
 
 class TopluBarkodEkleyici {
@@ -32,6 +33,10 @@ class TopluBarkodEkleyici {
   // not be saved. Without it the destructor commits and refreshes, but cannot report a failure.
   void bitir();
   int eklenen() const { return eklenen_; }
+  // How many of the added records the table holds, read from the file: after a failure, what was
+  // really saved. Call it after bitir(), also when bitir() threw. DatabaseError when the file
+  // cannot be read.
+  int kaydedilen() const;
 
  private:
   void cursorlari_yenile();
@@ -39,6 +44,7 @@ class TopluBarkodEkleyici {
   TData& data_;
   std::vector<QVariant> varsayilan_;  // by Alan
   QString dizayn_;                    // the single-print design an empty one takes
+  std::unique_ptr<KaydedilenSayaci> sayac_;
   std::unique_ptr<TopluEkleyici> ekleyici_;
   int eklenen_ = 0;
   bool bitti_ = false;

@@ -1,5 +1,6 @@
 #include "toplu_ekleme.h"
 
+#include "errors.h"
 #include "table_file.h"
 
 TopluEkleyici::TopluEkleyici(Dataset& ds, const QStringList& alanlar, int every)
@@ -48,4 +49,26 @@ void TopluEkleyici::ekle(const std::vector<QVariant>& degerler) {
   }
   TableFile::run(sorgu_, etiket_);
   dosya_->wrote();
+}
+
+KaydedilenSayaci::KaydedilenSayaci(Dataset& ds)
+    : etiket_(ds.Name()), tablo_(quoteName(ds.table().name)) {
+  const FieldDef* sayac = ds.table().counter();
+  if (!sayac)
+    throw DatabaseError(
+        QStringLiteral("%1: the table has no counter to tell new rows by").arg(etiket_));
+  sayac_ = quoteName(sayac->name);
+  dosya_ = TableFile::open(ds.FilePath(), etiket_);
+  QSqlQuery q = dosya_->prepare(
+      QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2").arg(sayac_, tablo_), etiket_);
+  TableFile::run(q, etiket_);
+  if (q.next()) baslangic_ = q.value(0).toLongLong();
+}
+
+int KaydedilenSayaci::kaydedilen() const {
+  QSqlQuery q = dosya_->prepare(
+      QStringLiteral("SELECT count(*) FROM %1 WHERE %2 > ?").arg(tablo_, sayac_), etiket_);
+  q.bindValue(0, baslangic_);
+  TableFile::run(q, etiket_);
+  return q.next() ? q.value(0).toInt() : 0;
 }

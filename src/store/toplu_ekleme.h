@@ -36,3 +36,22 @@ class TopluEkleyici {
   std::vector<FieldDef> alanlar_;
   QSqlQuery sorgu_;
 };
+
+// What a run of appends to `ds`'s table has saved, read from the file rather than counted along:
+// rows take rising counter values, so the rows above the highest value there was before the run
+// are the run's. A failed write or commit can lose rows the run had counted as written; the file
+// knows. Read it once the run's writes are committed or rolled back, as the run's own connection
+// also sees its uncommitted rows.
+class KaydedilenSayaci {
+ public:
+  // Notes the highest counter value now. DatabaseError when the file cannot be read.
+  explicit KaydedilenSayaci(Dataset& ds);
+  // The rows saved since. DatabaseError when the file cannot be read.
+  int kaydedilen() const;
+
+ private:
+  QString etiket_;
+  QString tablo_, sayac_;  // quoted names
+  std::shared_ptr<TableFile> dosya_;
+  qint64 baslangic_ = 0;
+};

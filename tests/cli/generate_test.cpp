@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "ekleme_reddi.h"
 #include "kartelon_cli.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -49,6 +50,21 @@ TEST(GenerateVerb, DefaultsIntoAFreshFolderThenASecondSeries) {
   l = kayitlar(root);
   ASSERT_EQ(l.size(), 22);
   EXPECT_EQ(l.mid(20), (QStringList{"00002|Z|EAN 8|4|Çay", "000-5|Z|EAN 8|4|Çay"}));
+}
+
+// A write the catalogue refuses part-way: a failed run that says how many records it saved.
+TEST(GenerateVerb, ASeriesCutOffByAnErrorSaysHowManyRecordsWereSaved) {
+  QTemporaryDir tmp;
+  const QString root = tmp.path();
+  ASSERT_EQ(calistir({"--root", root, "--count", "2", "--prefix", "A"}).code, 0);
+  eklemeyi_reddet(QDir(root).filePath("DATA/Veriler/barbilgi.DB"), "barbilgi", "Numarasi", "C10005",
+                  "disk dolu");
+  const CliRun c = calistir({"--root", root});
+  EXPECT_EQ(c.code, 1);
+  EXPECT_TRUE(c.err.contains("disk dolu; 4 of the 20 records were saved before it"))
+      << c.err.toStdString();
+  EXPECT_FALSE(c.out.contains("Added")) << c.out.toStdString();
+  EXPECT_EQ(kayitlar(root).size(), 6);
 }
 
 TEST(GenerateVerb, RefusedInputWritesNothing) {

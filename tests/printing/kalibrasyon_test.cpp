@@ -4,10 +4,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "decode.h"
+#include "gecici_ayarlar.h"
 #include "printing/cikti.h"
 #include "printing/yazici_kalibrasyonu.h"
 
@@ -16,19 +16,11 @@ namespace {
 class Kalibrasyon : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    QSettings().clear();
     // An A4 page at 600 dpi is about 140 MB once read.
     QImageReader::setAllocationLimit(512);
   }
-  void TearDown() override {
-    QImageReader::setAllocationLimit(128);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-  }
-  QTemporaryDir ayarlar;
+  void TearDown() override { QImageReader::setAllocationLimit(128); }
+  GeciciAyarlar ayarlar;
   QTemporaryDir tmp;
 };
 

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "ekleme_reddi.h"
 #include "sahte_kart.h"
 #include "store/errors.h"
 #include "store_fixture.h"
@@ -147,11 +148,16 @@ TEST_F(SeriOlustur, ABadStartWritesNothingAndAFailureKeepsWhatWasSaved) {
 
   a.baslangic = "1";
   a.adet = 10;
-  EXPECT_THROW(seri_olustur(*data, a,
-                            [](int yapilan, int) {
-                              if (yapilan == 5) throw DatabaseError("disk full");
-                            }),
-               DatabaseError);
+  try {
+    seri_olustur(*data, a, [](int yapilan, int) {
+      if (yapilan == 5) throw DatabaseError("disk full");
+    });
+    ADD_FAILURE() << "the failure was reported as success";
+  } catch (const SeriHatasi& e) {
+    EXPECT_EQ(e.message(), "disk full");
+    EXPECT_EQ(e.kaydedilen, 5);
+    EXPECT_EQ(e.toplam, 10);
+  }
   EXPECT_EQ(data->bar_bilgi.State(), DatasetState::Browse);
   EXPECT_FALSE(toplu_islem_suruyor);
   // A fresh cursor reads what is on disk.
@@ -177,7 +183,13 @@ TEST_F(SeriOlustur, ACommitThatCannotHappenIsAnErrorNotASuccess) {
 
     SeriAyarlari a;
     a.adet = 5;
-    EXPECT_THROW(seri_olustur(*data, a), DatabaseError);
+    try {
+      seri_olustur(*data, a);
+      ADD_FAILURE() << "a commit that did not happen was reported as success";
+    } catch (const SeriHatasi& e) {
+      EXPECT_TRUE(e.message().contains("locked")) << e.message();
+      EXPECT_EQ(e.kaydedilen, 0) << "the rolled-back records are not counted as saved";
+    }
 
     kilit.exec("COMMIT");
     kilit.finish();
@@ -186,6 +198,45 @@ TEST_F(SeriOlustur, ACommitThatCannotHappenIsAnErrorNotASuccess) {
   QSqlDatabase::removeDatabase("okuyucu");
   data->bar_bilgi.Refresh();
   EXPECT_TRUE(alan("Numarasi").isEmpty()) << "nothing was saved, and nothing claimed it was";
+}
+
+// A write the table file refuses part-way (a trigger stands in for a full disk): the records
+// before it are saved, and the error says how many those are, as a fresh cursor counts them.
+TEST_F(SeriOlustur, AWriteRefusedPartWayReportsTheRecordsSavedBeforeIt) {
+  struct Satir {
+    int adet;
+    const char* reddedilen;  // the number whose write fails
+    int kaydedilen;          // worked out by hand: the records before it
+  };
+  const Satir satirlar[] = {
+      {20, "C10001", 0},       // the very first record, which would make the first design
+      {20, "C10005", 4},       // within the first group of writes
+      {3000, "C12501", 2500},  // one group of 2000 committed, the next one pending
+  };
+  const QString path = QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB");
+  for (const Satir& s : satirlar) {
+    SCOPED_TRACE(s.reddedilen);
+    const int onceki = data->bar_bilgi.RecordCount();
+    eklemeyi_reddet(path, "barbilgi", "Numarasi", s.reddedilen, "disk dolu");
+    if (HasFatalFailure()) return;
+
+    SeriAyarlari a;
+    a.adet = s.adet;
+    try {
+      seri_olustur(*data, a);
+      ADD_FAILURE() << "the refused write was reported as success";
+    } catch (const SeriHatasi& e) {
+      EXPECT_TRUE(e.message().contains("disk dolu")) << e.message();
+      EXPECT_EQ(e.kaydedilen, s.kaydedilen);
+      EXPECT_EQ(e.toplam, s.adet);
+    }
+    EXPECT_EQ(data->bar_bilgi.State(), DatasetState::Browse);
+    Dataset disk(DatasetId::bar_bilgi);
+    disk.setDatabaseName(data->bar_bilgi.DatabaseName());
+    disk.Open();
+    EXPECT_EQ(disk.RecordCount(), onceki + s.kaydedilen);
+    EXPECT_EQ(data->bar_bilgi.RecordCount(), onceki + s.kaydedilen) << "the list sees them too";
+  }
 }
 
 }  // namespace

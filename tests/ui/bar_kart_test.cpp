@@ -12,15 +12,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include "../store/sahte_kart.h"
 #include "decode.h"
 #include "i18n/mesajlar.h"
+#include "kart_fixture.h"
 #include "printing/birim.h"
 #include "printing/kagit.h"
 #include "scripted_prompter.h"
@@ -42,60 +41,8 @@ namespace {
 
 using birim::R;
 
-class BarKart : public RulesFixture {
+class BarKart : public KartFixture {
  protected:
-  void SetUp() override {
-    RulesFixture::SetUp();
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    QSettings().clear();
-  }
-  void TearDown() override {
-    kart.reset();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-    RulesFixture::TearDown();
-  }
-
-  Dataset& bb() { return data->bar_bilgi; }
-  Dataset& dz() { return data->bar_dzyn; }
-  Field& b(const char* ad) { return bb().FieldByName(ad); }
-  Field& d(const char* ad) { return dz().FieldByName(ad); }
-
-  // A design made with the card closed (the A4 3 x 8 defaults) plus `alanlar`.
-  void dizayn(const QString& ad, const QVariantMap& alanlar = {}) {
-    dz().Insert();
-    d("DIZAYN_ADI").setAsString(ad);
-    for (auto it = alanlar.begin(); it != alanlar.end(); ++it)
-      dz().FieldByName(it.key()).setValue(it.value());
-    dz().Post();
-  }
-  void kayit(const QString& numara, const QString& format = "Code 128", const QString& tekli = {}) {
-    bb().Insert();
-    b("Numarasi").setAsString(numara);
-    b("Formati").setAsString(format);
-    b("YAZI_METNI_1").setAsString("Firma");
-    if (!tekli.isEmpty()) b("ALPHA3").setAsString(tekli);
-    bb().Post();
-  }
-  // Shows the card on the company as it stands.
-  Tbar_kart_F& ac() {
-    kart = std::make_unique<Tbar_kart_F>(*data);
-    kart->yazici_sorusu = [this](QWidget*) {
-      ++soruldu;
-      return yazici_cevabi;
-    };
-    kart->sayfa_ac = [this](const QString& f) {
-      acilan << f;
-      return true;
-    };
-    kart->resize(1300, 900);
-    kart->show();
-    kart->activateWindow();  // short-cuts reach the active window only
-    EXPECT_TRUE(QTest::qWaitForWindowActive(kart.get()));
-    return *kart;
-  }
   EtiketOnizleme& onizleme() { return *kart->Panel12; }
   QWidget* nesne(int slot) { return onizleme().nesne(slot); }
   QString metin(int slot) {
@@ -108,13 +55,6 @@ class BarKart : public RulesFixture {
     QTest::keyClicks(kart->DBEdit_Numarasi, t);
   }
   QStringList metinler() const { return prompter.texts(); }
-
-  QTemporaryDir ayarlar;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Tbar_kart_F> kart;
-  QString yazici_cevabi;
-  int soruldu = 0;
-  QStringList acilan;
 };
 
 }  // namespace
@@ -226,7 +166,7 @@ TEST_F(BarKart, CentreAndRightAlignmentWarnEveryTime) {
   kart->DBRadioGroup_hizalama->button(1)->click();
   // Centred: the box runs from half the left distance over the label width less that distance.
   const QRect r = nesne(0)->geometry();
-  EXPECT_EQ(r.x(), 4);       // 1 mm in units of 1/96 inch
+  EXPECT_EQ(r.x(), 4);        // 1 mm in units of 1/96 inch
   EXPECT_EQ(r.width(), 219);  // 58 mm
   EXPECT_EQ(kart->FTQRBarcode_Onizleme->Alignment(), taCenter);
 }
@@ -332,8 +272,8 @@ TEST_F(BarKart, EveryObjectKindAtItsPlaceInTheLabelPreview) {
 }
 
 TEST_F(BarKart, ObjectPlacesInWholeMillimetresAndTheShapeArrangements) {
-  dizayn("Raf", {{"SOL_1", 12.5},  // 12 mm, halves to even: 45 px at 96 ppi
-                 {"UST_1", 13.5},  // 14 mm: 53 px
+  dizayn("Raf", {{"SOL_1", 12.5},             // 12 mm, halves to even: 45 px at 96 ppi
+                 {"UST_1", 13.5},             // 14 mm: 53 px
                  {"BARKOD_SOL_MESAFE", 2.5},  // as printed, 9 px (9.45)
                  {"BARKOD_UST_MESAFE", 20},   // 76 px (75.59)
                  {"Yazi_Ekle_21", true},
@@ -390,8 +330,10 @@ TEST_F(BarKart, ObjectPlacesInWholeMillimetresAndTheShapeArrangements) {
     kart->Panel_barkod_onizlemeClick();
     ASSERT_EQ(nesne(34)->geometry(), QRect(0, 0, 60, 40)) << c.shape;
     const QImage sekil = nesne(34)->grab().toImage();
-    for (QPoint p : c.koyu) EXPECT_LT(qGray(sekil.pixel(p)), 128) << c.shape << " " << p.x() << "," << p.y();
-    for (QPoint p : c.acik) EXPECT_GT(qGray(sekil.pixel(p)), 128) << c.shape << " " << p.x() << "," << p.y();
+    for (QPoint p : c.koyu)
+      EXPECT_LT(qGray(sekil.pixel(p)), 128) << c.shape << " " << p.x() << "," << p.y();
+    for (QPoint p : c.acik)
+      EXPECT_GT(qGray(sekil.pixel(p)), 128) << c.shape << " " << p.x() << "," << p.y();
   }
 }
 
@@ -410,7 +352,7 @@ TEST_F(BarKart, SmallLabelKeepsTheFixedTopsAndLargeOnesPushThemDown) {
 
   kart->DBEdit_etiket_boyu->setText("80");
   kart->DBEdit_etiket_boyu->commit();  // the geometry rule redraws
-  const int boy = 302;  // 80 mm
+  const int boy = 302;                 // 80 mm
   EXPECT_EQ(a.Panel12->height(), boy + 2);
   EXPECT_EQ(a.Bevel_ayirici->y(), a.Panel12->y() + boy + 2 + 2);
   EXPECT_EQ(a.buton_onizleme->y(), a.Bevel_ayirici->y() + 5);
@@ -752,7 +694,8 @@ TEST_F(BarKart, CardFitsSmallScreensWithEveryControlReachable) {
   const struct {
     QSize ekran;
     bool excel;
-  } durumlar[] = {{{1366, 768}, false}, {{1280, 720}, false}, {{1366, 768}, true}, {{1280, 720}, true}};
+  } durumlar[] = {
+      {{1366, 768}, false}, {{1280, 720}, false}, {{1366, 768}, true}, {{1280, 720}, true}};
   for (const auto& d : durumlar) {
     SCOPED_TRACE(QStringLiteral("%1x%2 excel=%3")
                      .arg(d.ekran.width())
@@ -797,15 +740,15 @@ TEST_F(BarKart, CardFitsSmallScreensWithEveryControlReachable) {
     } else {
       auto& p = *static_cast<ExcelGirisPaneli*>(kart->GroupBox_excelgiris_1);
       icinde(&p, kart.get());
-      for (QWidget* w : std::initializer_list<QWidget*>{p.baslat, p.cikis, p.yazi_sutunlari[9],
-                                                        p.adet_sutunu})
+      for (QWidget* w :
+           std::initializer_list<QWidget*>{p.baslat, p.cikis, p.yazi_sutunlari[9], p.adet_sutunu})
         icinde(w, kart.get());
       p.ilerleme_toplam->setText("Toplam 3 Kayıt Alınacak");
       p.ilerleme_metni->setText("2. Kayıt İşleniyor..");
       p.ilerleme_paneli->show();
       QApplication::processEvents();
-      for (QWidget* w : std::initializer_list<QWidget*>{p.ilerleme_toplam, p.ilerleme,
-                                                        p.ilerleme_metni})
+      for (QWidget* w :
+           std::initializer_list<QWidget*>{p.ilerleme_toplam, p.ilerleme, p.ilerleme_metni})
         icinde(w, kart.get());
     }
     kart->close();
@@ -829,12 +772,20 @@ void surukle(QWidget* w, QPoint kayma) {
 }
 
 // Every kind of object switched on, each at 5 mm from the left and 4 mm from the top.
-const QVariantMap her_nesne_dizayni = {
-    {"Yazi_Ekle_1", true},       {"SOL_1", 5},          {"UST_1", 4},
-    {"BARKOD_SOL_MESAFE", 5},    {"BARKOD_UST_MESAFE", 4}, {"Yazi_Ekle_21", true},
-    {"Rsm_Ekle_31", true},       {"Rsm_Ekle_34_Grafik", true}, {"Rsm_Ekle_36_Simge", true},
-    {"Rsm_Ekle_38_Ozel", true},  {"Rsm_Ekle_39_Grafik_Ozel", true},
-    {"Rsm_Ekle_40_Simge_Ozel", true}, {"ETIKET_ENI", 80}, {"ETIKET_BOYU", 50}};
+const QVariantMap her_nesne_dizayni = {{"Yazi_Ekle_1", true},
+                                       {"SOL_1", 5},
+                                       {"UST_1", 4},
+                                       {"BARKOD_SOL_MESAFE", 5},
+                                       {"BARKOD_UST_MESAFE", 4},
+                                       {"Yazi_Ekle_21", true},
+                                       {"Rsm_Ekle_31", true},
+                                       {"Rsm_Ekle_34_Grafik", true},
+                                       {"Rsm_Ekle_36_Simge", true},
+                                       {"Rsm_Ekle_38_Ozel", true},
+                                       {"Rsm_Ekle_39_Grafik_Ozel", true},
+                                       {"Rsm_Ekle_40_Simge_Ozel", true},
+                                       {"ETIKET_ENI", 80},
+                                       {"ETIKET_BOYU", 50}};
 
 }  // namespace
 
@@ -903,8 +854,7 @@ TEST_F(Surukle, ADragByKnownPixelsStoresWholeMillimetresForEveryKind) {
         const QImage resim = w->grab().toImage();
         EXPECT_EQ(resim.pixelColor(resim.rect().center()), QColor(Qt::darkGreen))
             << slot << ": the picture moved with its holder";
-      }
-      else if (slot == 1)
+      } else if (slot == 1)
         EXPECT_EQ(w->x(), R(c.mm.x() * birim::k())) << "a text is drawn again at whole mm";
     }
   }
@@ -966,7 +916,7 @@ TEST_F(Surukle, ArrowKeysNudgeAndCtrlZTakesTheMovesBackExactly) {
   QTest::mouseClick(resim, Qt::LeftButton);
   QTest::keyClick(resim, Qt::Key_Up, Qt::ShiftModifier);
   EXPECT_EQ(dt.FieldByName("UST_31").AsFloat(), -2);  // 3 - 5
-  EXPECT_EQ(resim->y(), -8);  // -2 mm
+  EXPECT_EQ(resim->y(), -8);                          // -2 mm
   EXPECT_EQ(kart->surukle_birak->geri_alinabilir(), 3);
 
   for (int i = 0; i < 3; ++i) QTest::keyClick(kart.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -993,11 +943,10 @@ TEST_F(Surukle, ArrowKeysNudgeAndCtrlZTakesTheMovesBackExactly) {
 
 TEST_F(Surukle, RightClickOpensTheObjectsSettingsAndMovesNothing) {
   QList<QPair<int, int>> acilan_pencereler;
-  for (NesnePenceresi p : {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay,
-                           NesnePenceresi::bar_sys})
-    nesne_penceresi_kaydet(p, [&, p](QWidget*, int slot) {
-      acilan_pencereler << qMakePair(int(p), slot);
-    });
+  for (NesnePenceresi p :
+       {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay, NesnePenceresi::bar_sys})
+    nesne_penceresi_kaydet(
+        p, [&, p](QWidget*, int slot) { acilan_pencereler << qMakePair(int(p), slot); });
   for (int slot : {1, 21, 34, 38, 0}) {
     const QPoint once = nesne(slot)->pos();
     QTest::mouseClick(nesne(slot), Qt::RightButton);
@@ -1011,8 +960,8 @@ TEST_F(Surukle, RightClickOpensTheObjectsSettingsAndMovesNothing) {
   EXPECT_FALSE(kart->Panel_dizayn_alt->isHidden()) << "the barcode's settings are a tab";
   EXPECT_EQ(kart->PageControl_dizayn->currentIndex(), 2);
   EXPECT_TRUE(kart->Panel_onizleme_alt->Timer_surukle_birak->isActive()) << "the hint runs";
-  for (NesnePenceresi p : {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay,
-                           NesnePenceresi::bar_sys})
+  for (NesnePenceresi p :
+       {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay, NesnePenceresi::bar_sys})
     nesne_penceresi_kaydet(p, nullptr);
 }
 

@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "gecici_ayarlar.h"
 #include "store/bayraklar.h"
 #include "store/tarih.h"
 #include "ui/app/bar_menu_U.h"
@@ -36,21 +36,6 @@ struct SahtePencere {
     });
   }
   ~SahtePencere() { pencere_kaydet(p, nullptr); }
-};
-
-// The user's settings in a folder of their own for the test's lifetime.
-struct GeciciAyarlar {
-  QTemporaryDir klasor;
-  GeciciAyarlar() {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());
-    QSettings().clear();
-  }
-  ~GeciciAyarlar() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-  }
 };
 
 }  // namespace
@@ -96,7 +81,7 @@ TEST(BarMenu, ShowAllMenusShowsTheHiddenOnesAndIsRememberedAcrossARestart) {
     EXPECT_TRUE(f.TumMenuleriGoster1->isChecked());
     EXPECT_EQ(ust(f), hepsi);
     EXPECT_EQ(gorunen(f.Ayarlar1), (QStringList{"&Şifreleme Ayarları", "&Yazıcı Ayarları",
-                                               "&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
+                                                "&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
     EXPECT_TRUE(f.AyarlarAyirici1->isVisible());
   }
   {

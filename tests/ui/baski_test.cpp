@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "../printing/kayitlar.h"
 #include "../printing/ornek_katalog.h"
 #include "decode.h"
+#include "gecici_ayarlar.h"
 #include "i18n/mesajlar.h"
 #include "printing/baski_islemleri.h"
 #include "printing/birim.h"
@@ -61,19 +61,10 @@ std::vector<QRect> cerceveler(const Sheet& s) {
 class Baski : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    QSettings().clear();
     baski_durumu = BaskiDurumu{};
     katalog.dizayn_ekle("Raf", a4_3x8());
   }
-  void TearDown() override {
-    baski_durumu = BaskiDurumu{};
-    // Settings go back where the program keeps them, for the tests that follow.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-  }
+  void TearDown() override { baski_durumu = BaskiDurumu{}; }
 
   // Runs `islem` on the next modal dialog of type T once the event loop shows it.
   template <class T>
@@ -85,7 +76,7 @@ class Baski : public ::testing::Test {
     });
   }
 
-  QTemporaryDir ayarlar;
+  GeciciAyarlar ayarlar;
   ScriptedPrompter prompter;
   OrnekKatalog katalog;
   Cikislar cikis;

@@ -5,19 +5,18 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../store/sahte_kart.h"
 #include "i18n/mesajlar.h"
+#include "kart_fixture.h"
 #include "scripted_prompter.h"
 #include "store/datam.h"
 #include "ui/app/pencere_kayitlari.h"
@@ -33,33 +32,13 @@ QString fixture(const char* name) {
   return QStringLiteral(KARTELON_SOURCE_DIR "/tests/workbook/fixtures/") + QLatin1String(name);
 }
 
-class ExcelGiris : public RulesFixture {
+class ExcelGiris : public KartFixture {
  protected:
   void SetUp() override {
-    RulesFixture::SetUp();
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    QSettings().clear();
+    KartFixture::SetUp();
     // A catalogue in use: one design and one record, the samples already made.
-    Dataset& dz = data->bar_dzyn;
-    dz.Insert();
-    dz.FieldByName("DIZAYN_ADI").setAsString("Raf");
-    dz.Post();
-    kayit("111");
-  }
-  void TearDown() override {
-    kart.reset();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-    RulesFixture::TearDown();
-  }
-  Dataset& bb() { return data->bar_bilgi; }
-  void kayit(const QString& numara, const QString& format = "Code 128") {
-    bb().Insert();
-    bb().FieldByName("Numarasi").setAsString(numara);
-    bb().FieldByName("Formati").setAsString(format);
-    bb().Post();
+    dizayn("Raf");
+    kayit("111", "Code 128", {});
     data->g_ayar.Edit();
     data->g_ayar.FieldByName("LOGICAL35").setAsBoolean(true);
     data->g_ayar.Post();
@@ -68,11 +47,7 @@ class ExcelGiris : public RulesFixture {
   ExcelGirisPaneli& ac() {
     excel_giris_modu = true;
     prompter.shown.clear();
-    kart = std::make_unique<Tbar_kart_F>(*data);
-    kart->resize(1200, 800);
-    kart->show();
-    kart->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(kart.get()));
+    KartFixture::ac({1200, 800});
     EXPECT_EQ(prompter.texts(), QStringList{mesaj(2456) + mesaj(2457)});
     prompter.shown.clear();
     auto* p = dynamic_cast<ExcelGirisPaneli*>(kart->GroupBox_excelgiris_1);
@@ -115,10 +90,7 @@ class ExcelGiris : public RulesFixture {
     return hepsi;
   }
 
-  QTemporaryDir ayarlar;
   QTemporaryDir klasor;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Tbar_kart_F> kart;
 };
 
 TEST_F(ExcelGiris, PanelCoversTheCardWithItsListsAndRemembersThem) {
@@ -194,11 +166,10 @@ TEST_F(ExcelGiris, ImportAddsTheRowsReportsTheOnesLeftOutAndClosesTheCard) {
   EXPECT_EQ(p.ilerleme_paneli->geometry(), p.rect());
   EXPECT_EQ(p.ilerleme_metni->text().toStdString(), "3. Kayıt İşleniyor..");
 
-  const std::vector<QStringList> beklenen{
-      {"111", "Code 128", "", ""},
-      {"4006381333931", "EAN 13", "Çay İnce Belli", "3"},
-      {"00123", "Code 128", "Kod Ğüş", "2"},
-      {"KOD39", "Code 39", "Son", "4"}};
+  const std::vector<QStringList> beklenen{{"111", "Code 128", "", ""},
+                                          {"4006381333931", "EAN 13", "Çay İnce Belli", "3"},
+                                          {"00123", "Code 128", "Kod Ğüş", "2"},
+                                          {"KOD39", "Code 39", "Son", "4"}};
   EXPECT_EQ(kayitlar({"Numarasi", "Formati", "YAZI_METNI_1", "BASKI_ADEDI"}), beklenen);
   data->bar_dzyn.First();
   EXPECT_EQ(data->bar_dzyn.FieldByName("Yazi_1_Tanim").AsString(), "Ürün Adı");
@@ -211,7 +182,8 @@ TEST_F(ExcelGiris, LastRowBeforeFirstAddsNothingAndClosesTheCard) {
   yaz(p.son_satir, "1");
   prompter.files.push_back(fixture("atlanan.xlsx"));
   p.baslat->click();
-  EXPECT_TRUE(prompter.last().text.contains("0 kayıt eklendi")) << prompter.last().text.toStdString();
+  EXPECT_TRUE(prompter.last().text.contains("0 kayıt eklendi"))
+      << prompter.last().text.toStdString();
   EXPECT_FALSE(kart_acik);
   EXPECT_EQ(bb().RecordCount(), 1);
 }
@@ -291,7 +263,8 @@ TEST_F(ExcelGiris, ListsThatCannotBeUsedAreRefusedBeforeAnyFile) {
 TEST_F(ExcelGiris, FilesThatCannotBeReadSayWhyAndAddNothing) {
   // Not a workbook: a picture under a workbook's name.
   const QString resim = klasor.filePath("liste.xlsx");
-  ASSERT_TRUE(QFile::copy(QStringLiteral(KARTELON_SOURCE_DIR "/resources/symbols/onay.png"), resim));
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(KARTELON_SOURCE_DIR "/resources/symbols/onay.png"), resim));
   struct Durum {
     const char* ne;
     QString dosya;
@@ -331,9 +304,9 @@ TEST_F(ExcelGiris, FilesThatCannotBeReadSayWhyAndAddNothing) {
     ASSERT_EQ(prompter.shown.size(), 3u);
     EXPECT_EQ(prompter.last().caption, "Hata");
     EXPECT_EQ(prompter.last().icon, PromptIcon::Error);
-    EXPECT_EQ(prompter.last().text.toStdString(),
-              ("Excel dosyasından bilgi alınamadı; hiçbir kayıt eklenmedi.\r\r" + d.metin)
-                  .toStdString());
+    EXPECT_EQ(
+        prompter.last().text.toStdString(),
+        ("Excel dosyasından bilgi alınamadı; hiçbir kayıt eklenmedi.\r\r" + d.metin).toStdString());
     EXPECT_TRUE(p.ilerleme_paneli->isHidden());
     EXPECT_TRUE(kart_acik) << "the user can correct the lists";
     kart->close();
@@ -361,8 +334,8 @@ TEST_F(ExcelGiris, ImportEntryOpensTheCardInEntryModeOnce) {
 }
 
 TEST_F(ExcelGiris, ExportWritesTheListedRecordsAndOpensTheWorkbook) {
-  kayit("8691234567892", "EAN 13");  // check digit 0 by the GS1 algorithm
-  kayit("00123");
+  kayit("8691234567892", "EAN 13", {});  // check digit 0 by the GS1 algorithm
+  kayit("00123", "Code 128", {});
   QStringList acilan;
   prompter.answers = {PromptButton::Yes};
   const QString dosya = listeyi_excele_gonder(*data, bb(), klasor.path(), [&](const QString& f) {
@@ -406,121 +379,79 @@ TEST_F(ExcelGiris, ExportThatCannotWriteSaysWhyAndLeavesNoFile) {
   EXPECT_TRUE(dosya.isEmpty());
   EXPECT_FALSE(acildi);
   EXPECT_EQ(prompter.last().caption, "Hata");
-  EXPECT_TRUE(prompter.last().text.contains("klasörü oluşturulamadı")) << prompter.last().text.toStdString();
+  EXPECT_TRUE(prompter.last().text.contains("klasörü oluşturulamadı"))
+      << prompter.last().text.toStdString();
   EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
             QStringList{"dosya"});
 }
 
 }  // namespace
 
+// An empty catalogue, as on a first start.
+class ExcelGirisIlk : public KartFixture {};
+
 // A first use: the card opens on an empty catalogue in Excel entry mode. The file's rows go in
 // beside the sample record, and no empty record is left behind.
-TEST(ExcelGirisIlk, EmptyCatalogueGetsTheRowsAndNoEmptyRecord) {
-  bayraklari_sifirla();
-  QTemporaryDir tmp, ayarlar;
-  QSettings::setDefaultFormat(QSettings::IniFormat);
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-  layOutProgramFolder(tmp.path());
-  {
-    TData data(tmp.path());
-    data.isyeri_klasoru_olustur("Veriler");
-    data.aktif.setDatabaseName(veri_dizini());
-    data.aktif.Open();
-    data.aktif.Insert();
-    data.aktif.FieldByName("KODU").setAsString("Veriler");
-    data.aktif.Post();
-    data.tablolari_ac();
-    ScriptedPrompter prompter;
-    excel_giris_modu = true;
-    auto kart = std::make_unique<Tbar_kart_F>(data);
-    kart->yazici_sorusu = [](QWidget*) { return QString("A4"); };
-    kart->resize(1200, 800);
-    kart->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(kart.get()));
-    auto* p = dynamic_cast<ExcelGirisPaneli*>(kart->GroupBox_excelgiris_1);
-    ASSERT_NE(p, nullptr);
-    p->ilk_satir->setEditText("2");
-    p->son_satir->setEditText("11");
-    p->numara_sutunu->setEditText("A");
-    p->format_sutunu->setEditText("D");
-    prompter.files.push_back(fixture("atlanan.xlsx"));
-    p->baslat->click();
-    EXPECT_FALSE(kart_acik);
-    QStringList numaralar;
-    Dataset& bb = data.bar_bilgi;
-    bb.Refresh();
-    for (bb.First(); !bb.Eof(); bb.Next()) numaralar << bb.FieldByName("Numarasi").AsString();
-    EXPECT_FALSE(numaralar.contains(QString())) << numaralar.join(",").toStdString();
-    EXPECT_TRUE(numaralar.contains("4006381333931"));
-    EXPECT_TRUE(numaralar.contains("00123"));
-    EXPECT_TRUE(numaralar.contains("KOD39"));
-    kart.reset();
-  }
-  program_dizinini_ata({});
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  QSettings::setDefaultFormat(QSettings::NativeFormat);
-  bayraklari_sifirla();
+TEST_F(ExcelGirisIlk, EmptyCatalogueGetsTheRowsAndNoEmptyRecord) {
+  excel_giris_modu = true;
+  yazici_cevabi = "A4";
+  ac({1200, 800});
+  auto* p = dynamic_cast<ExcelGirisPaneli*>(kart->GroupBox_excelgiris_1);
+  ASSERT_NE(p, nullptr);
+  p->ilk_satir->setEditText("2");
+  p->son_satir->setEditText("11");
+  p->numara_sutunu->setEditText("A");
+  p->format_sutunu->setEditText("D");
+  prompter.files.push_back(fixture("atlanan.xlsx"));
+  p->baslat->click();
+  EXPECT_FALSE(kart_acik);
+  QStringList numaralar;
+  Dataset& bb = data->bar_bilgi;
+  bb.Refresh();
+  for (bb.First(); !bb.Eof(); bb.Next()) numaralar << bb.FieldByName("Numarasi").AsString();
+  EXPECT_FALSE(numaralar.contains(QString())) << numaralar.join(",").toStdString();
+  EXPECT_TRUE(numaralar.contains("4006381333931"));
+  EXPECT_TRUE(numaralar.contains("00123"));
+  EXPECT_TRUE(numaralar.contains("KOD39"));
 }
 
 // A first start: the start-up opens the card in normal mode for the empty catalogue (the printer
 // question comes from that card, not from "EXCELDEN AL"); once it is closed, the Excel entry opens
 // the card in entry mode with its explanation and panel, and asks no printer question again.
-TEST(ExcelGirisIlk, EntryAfterTheFirstStartCardOpensInEntryMode) {
-  bayraklari_sifirla();
-  QTemporaryDir tmp, ayarlar;
-  QSettings::setDefaultFormat(QSettings::IniFormat);
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-  layOutProgramFolder(tmp.path());
-  {
-    TData data(tmp.path());
-    data.isyeri_klasoru_olustur("Veriler");
-    data.aktif.setDatabaseName(veri_dizini());
-    data.aktif.Open();
-    data.aktif.Insert();
-    data.aktif.FieldByName("KODU").setAsString("Veriler");
-    data.aktif.Post();
-    data.tablolari_ac();
-    ScriptedPrompter prompter;
-    struct Gorulen {
-      int yazici_sorusu = 0;
-      QStringList mesajlar;
-      bool panel = false;
+TEST_F(ExcelGirisIlk, EntryAfterTheFirstStartCardOpensInEntryMode) {
+  struct Gorulen {
+    int yazici_sorusu = 0;
+    QStringList mesajlar;
+    bool panel = false;
+  };
+  Gorulen g;
+  pencere_kaydet(Pencere::bar_kart, [&](QWidget*) {
+    g = {};
+    prompter.shown.clear();
+    Tbar_kart_F kart(*data);
+    kart.yazici_sorusu = [&](QWidget*) {
+      ++g.yazici_sorusu;
+      return QStringLiteral("A4-3X8");
     };
-    Gorulen g;
-    pencere_kaydet(Pencere::bar_kart, [&](QWidget*) {
-      g = {};
-      prompter.shown.clear();
-      Tbar_kart_F kart(data);
-      kart.yazici_sorusu = [&](QWidget*) {
-        ++g.yazici_sorusu;
-        return QStringLiteral("A4-3X8");
-      };
-      kart.resize(1200, 800);
-      kart.show();
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(&kart));
-      g.mesajlar = prompter.texts();
-      g.panel = kart.GroupBox_excelgiris_1->isVisible();
-      kart.close();
-    });
+    kart.resize(1200, 800);
+    kart.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&kart));
+    g.mesajlar = prompter.texts();
+    g.panel = kart.GroupBox_excelgiris_1->isVisible();
+    kart.close();
+  });
 
-    ASSERT_TRUE(data.bar_bilgi.IsEmpty());
-    pencere_ac(Pencere::bar_kart, nullptr);  // what the start-up does for an empty catalogue
-    EXPECT_EQ(g.yazici_sorusu, 1) << "the first design asks the printer type";
-    EXPECT_FALSE(g.panel);
-    EXPECT_TRUE(g.mesajlar.isEmpty()) << g.mesajlar.join("|").toStdString();
-    EXPECT_FALSE(kart_acik);
+  ASSERT_TRUE(data->bar_bilgi.IsEmpty());
+  pencere_ac(Pencere::bar_kart, nullptr);  // what the start-up does for an empty catalogue
+  EXPECT_EQ(g.yazici_sorusu, 1) << "the first design asks the printer type";
+  EXPECT_FALSE(g.panel);
+  EXPECT_TRUE(g.mesajlar.isEmpty()) << g.mesajlar.join("|").toStdString();
+  EXPECT_FALSE(kart_acik);
 
-    excel_girisini_ac(nullptr);
-    EXPECT_EQ(g.yazici_sorusu, 0) << "the design exists now";
-    EXPECT_TRUE(g.panel);
-    EXPECT_EQ(g.mesajlar, QStringList{mesaj(2456) + mesaj(2457)});
-    EXPECT_FALSE(excel_giris_modu);
-    pencere_kaydet(Pencere::bar_kart, nullptr);
-  }
-  program_dizinini_ata({});
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  QSettings::setDefaultFormat(QSettings::NativeFormat);
-  bayraklari_sifirla();
+  excel_girisini_ac(nullptr);
+  EXPECT_EQ(g.yazici_sorusu, 0) << "the design exists now";
+  EXPECT_TRUE(g.panel);
+  EXPECT_EQ(g.mesajlar, QStringList{mesaj(2456) + mesaj(2457)});
+  EXPECT_FALSE(excel_giris_modu);
+  pencere_kaydet(Pencere::bar_kart, nullptr);
 }

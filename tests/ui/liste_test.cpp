@@ -2,22 +2,27 @@
 // their controls with the scripted prompter.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include "../store/store_fixture.h"
+#include "ekleme_reddi.h"
+#include "gecici_ayarlar.h"
 #include "i18n/mesajlar.h"
 #include "scripted_prompter.h"
 #include "store/bayraklar.h"
 #include "store/errors.h"
 #include "store/toplu_ekleme.h"
 #include "ui/app/bar_menu_U.h"
+#include "ui/app/hata_yakala.h"
 #include "ui/app/pencere_kayitlari.h"
 #include "ui/list/arama_U.h"
 #include "ui/list/barkodsil_U.h"
@@ -41,8 +46,6 @@ class ListeTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.path() + "/ayar");
     openCompany();
     for (const char* ad : {"Kutu", "Raf"}) {
       data->bar_dzyn.Insert();
@@ -54,7 +57,8 @@ class ListeTest : public StoreFixture {
     data->bar_dzyn.First();  // "Kutu" active before the list opens
   }
   void kayitlar(const std::vector<Kayit>& l) {
-    TopluEkleyici e(data->bar_bilgi, {"Numarasi", "Grubu", "BASKI_ADEDI", "SECILDI", "YAZI_METNI_1"});
+    TopluEkleyici e(data->bar_bilgi,
+                    {"Numarasi", "Grubu", "BASKI_ADEDI", "SECILDI", "YAZI_METNI_1"});
     for (const Kayit& k : l) e.ekle({k.numara, k.grup, k.adet, k.secili, k.yazi1});
     e.bitir();
     data->bar_bilgi.Refresh();
@@ -68,8 +72,11 @@ class ListeTest : public StoreFixture {
   static void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
   // Types any text, letters outside ASCII included, one key stroke per character.
   static void yaz(QWidget* w, const QString& metin) {
-    for (QChar c : metin) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (QChar c : metin)
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
+
+  GeciciAyarlar ayarlar;
 };
 
 }  // namespace
@@ -105,6 +112,37 @@ TEST_F(ListeTest, OpensOnEveryRecordWithTheDesignsNames) {
   EXPECT_FALSE(liste_acik);
   EXPECT_FALSE(data->bar_bilgi.Filtered());
   EXPECT_EQ(data->bar_bilgi.RecordCount(), 3);
+}
+
+// Every column title shows in full, in the header's own font and margins: the fixed titles and a
+// design's text name as long as its field allows, which comes when that design is chosen.
+TEST_F(ListeTest, EveryColumnTitleShowsInFull) {
+  data->bar_dzyn.Last();
+  data->bar_dzyn.Edit();
+  data->bar_dzyn.FieldByName("Yazi_10_Tanim").setAsString("Tedarikçinin Tam Ticari Unvanı");
+  data->bar_dzyn.Post();
+  ScriptedPrompter p;
+  Trbc_lst_F f(*data);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  const auto kesik_basliklar = [&f] {
+    QHeaderView* h = f.DBGrid1->horizontalHeader();
+    const QFontMetrics fm(h->font());
+    const int kenar = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    QStringList kesik;
+    for (int c = 0; c < h->count(); ++c) {
+      const QString baslik = h->model()->headerData(c, Qt::Horizontal).toString();
+      if (fm.horizontalAdvance(baslik) + 2 * kenar > h->sectionSize(c)) kesik << baslik;
+    }
+    return kesik.join(" | ").toStdString();
+  };
+  EXPECT_EQ(kesik_basliklar(), "");
+  const int raf = f.ComboBox_dizayn->findText("Raf");
+  ASSERT_GE(raf, 0);
+  f.ComboBox_dizayn->setCurrentIndex(raf);
+  emit f.ComboBox_dizayn->activated(raf);
+  ASSERT_EQ(f.yazi_basligi(10), "10- Tedarikçinin Tam Ticari Unvanı");
+  EXPECT_EQ(kesik_basliklar(), "");
 }
 
 TEST_F(ListeTest, CriteriaBuildTheFilterAndEnterAppliesIt) {
@@ -224,8 +262,8 @@ TEST_F(ListeTest, BulkUpdateWindowAsksThenChangesTheListedRecords) {
   p.answers = {PromptButton::No};
   t.Button_yazi[2]->click();
   EXPECT_EQ(p.last().caption, "Onayla");
-  EXPECT_EQ(p.last().text, mesaj(1064) + mesaj(1066) + "-3 " + mesaj(1067) +
-                               " : \"Yeni fiyat\" " + mesaj(1065));
+  EXPECT_EQ(p.last().text,
+            mesaj(1064) + mesaj(1066) + "-3 " + mesaj(1067) + " : \"Yeni fiyat\" " + mesaj(1065));
   f.Button_tumu->click();
   EXPECT_EQ(sutun("YAZI_METNI_3"), QStringList({"", "", ""}));
   f.ComboBox_grup->setEditText("A");
@@ -285,7 +323,8 @@ TEST_F(ListeTest, PopupCommandsCloneInsertAndDelete) {
   ASSERT_EQ(data->bar_bilgi.RecordCount(), 2);
   EXPECT_EQ(sutun("Numarasi"), QStringList({"55", "55"}));
   EXPECT_EQ(sutun("YAZI_METNI_1"), QStringList({"Çay", "Çay"}));
-  EXPECT_EQ(sutun("BASKI_ADEDI"), QStringList({"0", ""})) << "a zero takes the new record's default";
+  EXPECT_EQ(sutun("BASKI_ADEDI"), QStringList({"0", ""}))
+      << "a zero takes the new record's default";
   EXPECT_EQ(f.StatusBar_sayi->text(), " Listelenen Kayıt Sayısı = 2");
 
   f.Action_ekle->trigger();
@@ -374,8 +413,31 @@ TEST_F(ListeTest, SeriesWindowDefaultsProgressAndStop) {
   EXPECT_EQ(s.Button_iptal->text(), "İPTAL");
 }
 
+// A series that the table refuses part-way: the error, then how many records were saved, and the
+// list shows exactly those.
+TEST_F(ListeTest, SeriesCutOffByAnErrorSaysHowManyRecordsWereSaved) {
+  ScriptedPrompter p;
+  Trbc_lst_F f(*data);
+  eklemeyi_reddet(QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB"), "barbilgi", "Numarasi",
+                  "C10005", "disk dolu");
+  Tbc_toplu_ekle_F s(f);
+  p.answers = {PromptButton::Yes};
+  s.Button_olustur->click();
+  ASSERT_EQ(p.shown.size(), 3u);
+  EXPECT_EQ(p.shown[1].caption, uygulama_basligi);
+  EXPECT_EQ(p.shown[1].icon, PromptIcon::Error);
+  EXPECT_TRUE(p.shown[1].text.contains("disk dolu")) << p.shown[1].text;
+  EXPECT_EQ(p.last().caption, "Uyarı");
+  EXPECT_EQ(p.last().text, "Seri barkod oluşturma bir hata ile kesildi: 4 / 20 kayıt kaydedildi.");
+  EXPECT_EQ(sutun("Numarasi"), QStringList({"C10001", "C10002", "C10003", "C10004"}));
+  EXPECT_EQ(f.StatusBar_sayi->text(), " Listelenen Kayıt Sayısı = 4");
+  EXPECT_TRUE(s.Button_olustur->isEnabled());
+  EXPECT_EQ(s.Button_iptal->text(), "İPTAL");
+}
+
 TEST_F(ListeTest, BarcodeSearchMovesOnTheWholeNumberAndFilters) {
-  kayitlar({{"12345", "A", 1, false, "KIRMIZI IŞIK"}, {"5550", "A", 1, false, "İPEK"},
+  kayitlar({{"12345", "A", 1, false, "KIRMIZI IŞIK"},
+            {"5550", "A", 1, false, "İPEK"},
             {"777", "A", 1, false, "kiraz"}});
   data->bar_bilgi.Last();
   Tbar_arama_F a(*data);

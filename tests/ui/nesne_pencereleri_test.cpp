@@ -15,12 +15,11 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include "../store/sahte_kart.h"
+#include "kart_fixture.h"
 #include "printing/birim.h"
 #include "printing/etiket_resmi.h"
 #include "scripted_prompter.h"
@@ -89,52 +88,23 @@ void yaz(QLineEdit* e, const QString& metin) {
   });
 }
 
-class NesnePencereleri : public RulesFixture {
+class NesnePencereleri : public KartFixture {
  protected:
   void SetUp() override {
-    RulesFixture::SetUp();
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    QSettings().clear();
+    KartFixture::SetUp();
     resim_bildirimlerini_unut();
     nesne_pencerelerini_kaydet();
-    // A design and a record, made with the card closed.
-    dz().Insert();
-    d("DIZAYN_ADI").setAsString("Raf");
-    dz().Post();
-    bb().Insert();
-    b("Numarasi").setAsString("111");
-    b("Formati").setAsString("Code 128");
-    b("YAZI_METNI_1").setAsString("Firma");
-    bb().Post();
+    dizayn("Raf");
+    kayit("111");
   }
   void TearDown() override {
     kart.reset();
     for (NesnePenceresi p :
          {NesnePenceresi::bar_dzyn_detay, NesnePenceresi::rsm_dzyn_detay, NesnePenceresi::bar_sys})
       nesne_penceresi_kaydet(p, nullptr);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-    RulesFixture::TearDown();
+    KartFixture::TearDown();
   }
 
-  Dataset& bb() { return data->bar_bilgi; }
-  Dataset& dz() { return data->bar_dzyn; }
-  Dataset& dt() { return data->bar_dzyn_dty; }
-  Field& b(const QString& ad) { return bb().FieldByName(ad); }
-  Field& d(const QString& ad) { return dz().FieldByName(ad); }
-  Field& t(const QString& ad) { return dt().FieldByName(ad); }
-
-  Tbar_kart_F& ac() {
-    kart = std::make_unique<Tbar_kart_F>(*data);
-    kart->yazici_sorusu = [](QWidget*) { return QString(); };
-    kart->resize(1300, 900);
-    kart->show();
-    kart->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(kart.get()));
-    return *kart;
-  }
   // The object of a slot on the card's label preview, when shown.
   const SheetItem* nesne(int slot) {
     auto* k = dynamic_cast<EtiketNesnesiKutusu*>(kart->Panel12->nesne(slot));
@@ -155,10 +125,6 @@ class NesnePencereleri : public RulesFixture {
     EXPECT_TRUE(r.save(yol));
     return yol;
   }
-
-  QTemporaryDir ayarlar;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Tbar_kart_F> kart;
 };
 
 }  // namespace

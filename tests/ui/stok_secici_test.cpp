@@ -9,12 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
-#include "../store/sahte_kart.h"
+#include "kart_fixture.h"
 #include "printing/etiket_stoku.h"
 #include "scripted_prompter.h"
 #include "ui/card/bar_kart_U.h"
@@ -22,40 +20,22 @@
 
 namespace {
 
-class StokSecimi : public RulesFixture {
+class StokSecimi : public KartFixture {
  protected:
   void SetUp() override {
-    RulesFixture::SetUp();
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    QSettings().clear();
-    Dataset& dz = data->bar_dzyn;
-    dz.Insert();
-    dz.FieldByName("DIZAYN_ADI").setAsString("Raf");
-    dz.Post();
-    kart = std::make_unique<Tbar_kart_F>(*data);
-    kart->yazici_sorusu = [](QWidget*) { return QString(); };
-    kart->sayfa_ac = [](const QString&) { return true; };
-    // The paper table's sizes, whatever printer the machine has.
-    kart->kagit_olcusu = [](const QString& ad) -> std::optional<QSizeF> {
-      if (ad.compare("Letter", Qt::CaseInsensitive) == 0) return QSizeF(215.9, 279.4);
-      return QSizeF(210, 297);
-    };
-    kart->resize(1300, 900);
-    kart->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(kart.get()));
+    KartFixture::SetUp();
+    dizayn("Raf");
+    ac({1300, 900}, [](Tbar_kart_F& k) {
+      // The paper table's sizes, whatever printer the machine has.
+      k.kagit_olcusu = [](const QString& ad) -> std::optional<QSizeF> {
+        if (ad.compare("Letter", Qt::CaseInsensitive) == 0) return QSizeF(215.9, 279.4);
+        return QSizeF(210, 297);
+      };
+    });
     kart->Panel_DIZAYNClick();
     kart->PageControl_dizayn->setCurrentIndex(0);
     secici = kart->StokSecici_sayfa;
   }
-  void TearDown() override {
-    kart.reset();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-    RulesFixture::TearDown();
-  }
-  Field& d(const char* ad) { return data->bar_dzyn.FieldByName(ad); }
   void ara(const QString& metin) {
     secici->Edit_ara->selectAll();
     QTest::keyClick(secici->Edit_ara, Qt::Key_Delete);
@@ -68,9 +48,6 @@ class StokSecimi : public RulesFixture {
     return out;
   }
 
-  QTemporaryDir ayarlar;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Tbar_kart_F> kart;
   StokSecici* secici = nullptr;
 };
 

@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gecici_ayarlar.h"
 #include "scripted_prompter.h"
 #include "ui/app/pencere_kayitlari.h"
 #include "ui/printing/yazici_ayar_U.h"
@@ -21,23 +21,13 @@ namespace {
 
 class YaziciAyar : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    QSettings().clear();
-  }
-  void TearDown() override {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    QSettings::setDefaultFormat(QSettings::NativeFormat);
-  }
   // Types a value into a spin box as a user does.
   static void yaz(QDoubleSpinBox* s, const QString& deger) {
     s->selectAll();
     QTest::keyClicks(s, deger);
     QTest::keyClick(s, Qt::Key_Tab);
   }
-  QTemporaryDir ayarlar;
+  GeciciAyarlar ayarlar;
   ScriptedPrompter prompter;
 };
 

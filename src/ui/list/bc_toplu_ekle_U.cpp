@@ -45,7 +45,8 @@ Tbc_toplu_ekle_F::Tbc_toplu_ekle_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(
   auto* f = new QFormLayout(seri);
   QSettings ayar;
   Edit_onek = new QLineEdit(ayar.value(anahtar + "onek", QStringLiteral("C")).toString(), seri);
-  Edit_baslangic = new QLineEdit(ayar.value(anahtar + "baslangic", QStringLiteral("10001")).toString(), seri);
+  Edit_baslangic =
+      new QLineEdit(ayar.value(anahtar + "baslangic", QStringLiteral("10001")).toString(), seri);
   ComboBox_basamak = new QComboBox(seri);
   ComboBox_basamak->setEditable(true);
   for (int i = 1; i <= 20; ++i) ComboBox_basamak->addItem(QString::number(i));
@@ -129,7 +130,8 @@ SeriAyarlari Tbc_toplu_ekle_F::ayarlar() const {
   bool sayi_mi = false;
   a.basamak = ComboBox_basamak->currentText().trimmed().toInt(&sayi_mi);
   if (!sayi_mi)
-    throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(ComboBox_basamak->currentText()));
+    throw DatabaseError(
+        QStringLiteral("'%1' is not a valid integer value").arg(ComboBox_basamak->currentText()));
   a.sonek = Edit_sonek->text();
   a.artis = SpinEdit_artis->value();
   a.adet = SpinEdit_adet->value();
@@ -161,17 +163,15 @@ void Tbc_toplu_ekle_F::OlusturClick() {
   if (calisiyor_) return;
   const SeriAyarlari a = ayarlar();
   seri_numarasi(a, 0);  // a start that is no number is refused before the question
-  if (prompter().question(QStringLiteral("Onayla"), QString::number(a.adet) + mesaj(1045),
-                          PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel) !=
-      PromptButton::Yes)
+  if (prompter().question(
+          QStringLiteral("Onayla"), QString::number(a.adet) + mesaj(1045), PromptIcon::Question,
+          PromptButton::Yes | PromptButton::No | PromptButton::Cancel) != PromptButton::Yes)
     return;
   hatirla();
   calisiyor_ = true;
   dur_ = false;
   Button_olustur->setEnabled(false);
   Button_iptal->setText(QStringLiteral("DURDUR"));
-  int yapilan = 0;
   struct Bitir {
     Tbc_toplu_ekle_F* f;
     ~Bitir() {
@@ -185,24 +185,38 @@ void Tbc_toplu_ekle_F::OlusturClick() {
   liste_.ilerleme(1, a.adet + 1);
   QElapsedTimer son_guncelleme;
   son_guncelleme.start();
-  const int eklenen = seri_olustur(
-      liste_.data(), a,
-      [&](int y, int t) {
-        yapilan = y;
-        // The bar and the stop button get their turn a few times a second.
-        if (y == 1 || y == t || son_guncelleme.elapsed() >= 50) {
-          liste_.ilerleme(y + 1, t + 1);
-          QApplication::processEvents();
-          son_guncelleme.restart();
-        }
-      },
-      [this] { return dur_; });
-  (void)yapilan;
+  int eklenen = 0;
+  try {
+    eklenen = seri_olustur(
+        liste_.data(), a,
+        [&](int y, int t) {
+          // The bar and the stop button get their turn a few times a second.
+          if (y == 1 || y == t || son_guncelleme.elapsed() >= 50) {
+            liste_.ilerleme(y + 1, t + 1);
+            QApplication::processEvents();
+            son_guncelleme.restart();
+          }
+        },
+        [this] { return dur_; });
+  } catch (const SeriHatasi& e) {
+    // The error with the handler's advice, then how much of the series the catalogue holds.
+    ApplicationEvents1Exception(e.message(), hata_sinifi(e));
+    prompter().warning(
+        QStringLiteral("Uyarı"),
+        e.kaydedilen ? QStringLiteral(
+                           "Seri barkod oluşturma bir hata ile kesildi: %1 / %2 kayıt kaydedildi.")
+                           .arg(*e.kaydedilen)
+                           .arg(e.toplam)
+                     : QStringLiteral("Seri barkod oluşturma bir hata ile kesildi; kaç kaydın "
+                                      "kaydedildiği okunamadı. Barkod listesini denetleyiniz."));
+    return;
+  }
   if (eklenen < a.adet)
-    prompter().information(QStringLiteral("Bilgi"),
-                           QStringLiteral("Seri barkod oluşturma durduruldu: %1 / %2 kayıt eklendi.")
-                               .arg(eklenen)
-                               .arg(a.adet));
+    prompter().information(
+        QStringLiteral("Bilgi"),
+        QStringLiteral("Seri barkod oluşturma durduruldu: %1 / %2 kayıt eklendi.")
+            .arg(eklenen)
+            .arg(a.adet));
   else
     prompter().information(QStringLiteral("Bilgi"), mesaj(1046));
 }

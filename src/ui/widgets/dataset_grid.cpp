@@ -1,6 +1,7 @@
 #include "dataset_grid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "dataset_model.h"
 
@@ -22,6 +23,7 @@ void DatasetGrid::bind(DatasetModel* model) {
   setModel(model);
   if (!model) return;
   connect(model, &DatasetModel::currentRowChanged, this, &DatasetGrid::follow);
+  connect(model, &DatasetModel::headerDataChanged, this, &DatasetGrid::fitTitles);
   applyWidths();
   follow(model->currentRow());
 }
@@ -30,7 +32,17 @@ void DatasetGrid::applyWidths() {
   if (!model_) return;
   const int ch = fontMetrics().averageCharWidth();
   for (int c = 0; c < model_->columnCount(); ++c)
-    setColumnWidth(c, model_->widthInCharacters(c) * ch + 10);
+    setColumnWidth(c, std::max(model_->widthInCharacters(c) * ch + 10,
+                               horizontalHeader()->sectionSizeHint(c)));
+}
+
+// A title that grew wider than its column widens the column; a narrower one leaves what the user
+// may have set.
+void DatasetGrid::fitTitles(Qt::Orientation orientation, int first, int last) {
+  if (!model_ || orientation != Qt::Horizontal) return;
+  for (int c = std::max(first, 0); c <= last && c < model_->columnCount(); ++c)
+    if (const int title = horizontalHeader()->sectionSizeHint(c); columnWidth(c) < title)
+      setColumnWidth(c, title);
 }
 
 void DatasetGrid::follow(int row) {
