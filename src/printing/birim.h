@@ -1,8 +1,11 @@
 #pragma once
 // Report units: designs are drawn with the screen conversion of a 96 pixels-per-inch screen, so
 // one report unit is 1/96 inch. Millimetre values become report units through k pixels per
-// millimetre and one rounding, halves to the even neighbour.
+// millimetre; a sheet keeps them unrounded, and a device rounds them once to its own pixels,
+// halves to the even neighbour (at 96 ppi that is the report's whole unit).
 
+#include <QRect>
+#include <QRectF>
 #include <cmath>
 
 namespace birim {
@@ -26,6 +29,12 @@ inline int R(double v) {
 // A millimetre length in report units.
 inline int mm(double v) {
   return R(v * k());
+}
+
+// A box in whole report units: its position and its size each rounded on their own, as the
+// report places its controls (what a 96 ppi screen shows).
+inline QRect tam(const QRectF& r) {
+  return QRect(R(r.x()), R(r.y()), R(r.width()), R(r.height()));
 }
 
 // Report units back to millimetres.

@@ -19,9 +19,12 @@ EtiketKosesi etiket_kosesi(const SayfaDuzeni& d, int i) {
           d.ustKenar + (d.etiketBoyu + d.araDikey) * (y.satir - 1)};
 }
 
-QRect etiket_cercevesi(const SayfaDuzeni& d, const EtiketKosesi& k) {
+// Every box below is the report's formula without its last rounding: rounded to whole units it
+// is the report's box, and a printer of finer pixels rounds it to those instead.
+
+QRectF etiket_cercevesi(const SayfaDuzeni& d, const EtiketKosesi& k) {
   const double kk = birim::k();
-  return QRect(R(k.x0 * kk), R(k.y0 * kk), R(d.etiketEni * kk), R(d.etiketBoyu * kk));
+  return QRectF(k.x0 * kk, k.y0 * kk, d.etiketEni * kk, d.etiketBoyu * kk);
 }
 
 double sag_kenara_kadar(const SayfaDuzeni& d, double sol) {
@@ -33,10 +36,10 @@ YerlesikKutu nesne_yerlestir(const SayfaDuzeni& d, const EtiketKosesi& k, double
                              int genislik, int yukseklik) {
   const double kk = birim::k();
   YerlesikKutu out;
-  out.rect = QRect(R((k.x0 + R(sol)) * kk), R((k.y0 + R(ust)) * kk), genislik, yukseklik);
+  out.rect = QRectF((k.x0 + R(sol)) * kk, (k.y0 + R(ust)) * kk, genislik, yukseklik);
   const double oda = sag_kenara_kadar(d, sol);
   if (genislik > oda) {
-    out.rect.setWidth(std::max(0, R(oda)));
+    out.rect.setWidth(std::max(0.0, oda));
     out.kesildi = true;
   }
   return out;
@@ -60,13 +63,13 @@ MetinKutusu metin_kutusu(const SayfaDuzeni& d, const EtiketKosesi& k, double sol
   MetinKutusu out{yer.rect};
   switch (kural) {
     case Tasma::Kaydir: {
-      int en;
+      double en;
       if (tarihNesnesi || genislikMm < 3)
-        en = R((R(d.etiketEni) - R(sol) - 2) * kk);
+        en = (R(d.etiketEni) - R(sol) - 2) * kk;
       else
-        en = std::min(R(genislikMm * kk), R(sag_kenara_kadar(d, sol)));
-      out.rect.setWidth(std::max(0, en));
-      out.rect.setHeight(std::max(0, R((R(d.etiketBoyu) - R(ust) - 2) * kk)));
+        en = std::min(genislikMm * kk, sag_kenara_kadar(d, sol));
+      out.rect.setWidth(std::max(0.0, en));
+      out.rect.setHeight(std::max(0.0, (R(d.etiketBoyu) - R(ust) - 2) * kk));
       out.kaydir = true;
       out.uzar = true;
       break;
@@ -83,17 +86,16 @@ MetinKutusu metin_kutusu(const SayfaDuzeni& d, const EtiketKosesi& k, double sol
 BarkodKutusu barkod_kutusu(const SayfaDuzeni& d, const EtiketKosesi& k, double solMesafe,
                            double ustMesafe, int hizalamaNo, QSize sablon) {
   const double kk = birim::k();
-  const int top = R(ustMesafe * kk + k.y0 * kk);
+  const double top = (ustMesafe + k.y0) * kk;
   switch (hizalamaNo) {
     case 1:
-      return {QRect(R(solMesafe / 2 * kk + k.x0 * kk), top, R((d.etiketEni - solMesafe) * kk),
-                    sablon.height()),
-              Hizalama::Orta};
+      return {
+          QRectF((solMesafe / 2 + k.x0) * kk, top, (d.etiketEni - solMesafe) * kk, sablon.height()),
+          Hizalama::Orta};
     case 2:
-      return {QRect(R(k.x0 * kk), top, R(d.etiketEni * kk) - 1, sablon.height()), Hizalama::Sag};
+      return {QRectF(k.x0 * kk, top, d.etiketEni * kk - 1, sablon.height()), Hizalama::Sag};
     default:
-      return {QRect(R(solMesafe * kk + k.x0 * kk), top, sablon.width(), sablon.height()),
-              Hizalama::Sol};
+      return {QRectF((solMesafe + k.x0) * kk, top, sablon.width(), sablon.height()), Hizalama::Sol};
   }
 }
 

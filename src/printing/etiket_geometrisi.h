@@ -1,8 +1,10 @@
 #pragma once
 // Where labels and their objects land on a sheet. Sheet geometry is in millimetres; object
-// positions are whole millimetres; results are report units (birim.h).
+// positions are whole millimetres; results are report units (birim.h), unrounded: rounded to
+// whole units (birim::tam) they are the report's places, and a finer device rounds them to its
+// own pixels instead.
 
-#include <QRect>
+#include <QRectF>
 
 #include "sheet.h"
 
@@ -30,19 +32,20 @@ struct EtiketKosesi {
 EtiketKosesi etiket_kosesi(const SayfaDuzeni& d, int i);
 
 // The label outline in report units.
-QRect etiket_cercevesi(const SayfaDuzeni& d, const EtiketKosesi& k);
+QRectF etiket_cercevesi(const SayfaDuzeni& d, const EtiketKosesi& k);
 
 // An object at SOL_n, UST_n (rounded to whole millimetres) on the label at k. `genislik` is the
 // object's own width in report units; it is cut at the label's right edge. The height is never
 // cut. Returns the placed box and whether the width was cut.
 struct YerlesikKutu {
-  QRect rect;
+  QRectF rect;
   bool kesildi = false;
 };
 YerlesikKutu nesne_yerlestir(const SayfaDuzeni& d, const EtiketKosesi& k, double sol, double ust,
                              int genislik, int yukseklik);
 
-// Room from an object at SOL_n to the label's right edge, report units (unrounded).
+// Room from an object at SOL_n to the label's right edge, report units (unrounded). The label is
+// as wide here as the report's whole units make it.
 double sag_kenara_kadar(const SayfaDuzeni& d, double sol);
 
 // Overflow rules of a text ("SIGMAYINCA_n").
@@ -52,7 +55,7 @@ Tasma tasma_kurali(int deger);
 // The box of a text placed at sol, ust whose natural (one-line) size is `dogal`.
 // `genislikMm` is GENISLIK_n; `tarihNesnesi` marks text 21, which always wraps to the label.
 struct MetinKutusu {
-  QRect rect;
+  QRectF rect;
   bool kaydir = false;
   bool uzar = false;
 };
@@ -62,7 +65,7 @@ MetinKutusu metin_kutusu(const SayfaDuzeni& d, const EtiketKosesi& k, double sol
 // The barcode's box by alignment "NUMBER1" (0 left, 1 centre, 2 right). `sablon` is the
 // template's size in report units (its width is kept only for left alignment).
 struct BarkodKutusu {
-  QRect rect;
+  QRectF rect;
   Hizalama hizalama;
 };
 BarkodKutusu barkod_kutusu(const SayfaDuzeni& d, const EtiketKosesi& k, double solMesafe,

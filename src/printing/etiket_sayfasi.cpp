@@ -459,8 +459,10 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     const QSize dogal = dogal_boyut(m.font, metin);
     const MetinKutusu kutu =
         metin_kutusu(duzen_, k, m.sol, m.ust, dogal, m.kural, m.genislik, m.slot == 21);
+    // Measured in whole units, as the text was.
+    const QRect tamKutu = birim::tam(kutu.rect);
     const bool sigar =
-        dogal.width() <= kutu.rect.width() && (kutu.uzar || dogal.height() <= kutu.rect.height());
+        dogal.width() <= tamKutu.width() && (kutu.uzar || dogal.height() <= tamKutu.height());
     out.push_back({m.slot, TextItem{kutu.rect, metin, m.font, m.renk, m.hiza, kutu.kaydir,
                                     kutu.uzar, sigar}});
   };

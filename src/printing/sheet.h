@@ -1,13 +1,15 @@
 #pragma once
 // One printed sheet: the page and a flat list of items at absolute positions in report units
-// (1/96 inch) from the paper's top-left corner. A sheet is built, painted and dropped; nothing in
-// it refers back to the tables.
+// (1/96 inch) from the paper's top-left corner. Positions and sizes are kept unrounded, as the
+// design's millimetres give them: a 600 dpi printer places a label where its stock says, not on
+// the nearest 1/96 inch. A sheet is built, painted and dropped; nothing in it refers back to the
+// tables.
 
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QRect>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -29,7 +31,7 @@ enum class BarkodYonu { Normal, D90, D180, D270 };
 enum class Hizalama { Sol, Orta, Sag };
 
 struct BarcodeItem {
-  QRect rect;          // report units
+  QRectF rect;         // report units
   QString symbology;   // registered name ("Code 128", "EAN 13", ...)
   QByteArray caption;  // the text to encode, in the product's code page
   BarkodYonu yon = BarkodYonu::Normal;
@@ -41,7 +43,7 @@ struct BarcodeItem {
 };
 
 struct TextItem {
-  QRect rect;  // report units; the text box after sizing and clipping
+  QRectF rect;  // report units; the text box after sizing and clipping
   QString metin;
   QFont font;  // point size as designed
   QColor renk = Qt::black;
@@ -52,7 +54,7 @@ struct TextItem {
 };
 
 struct PictureItem {
-  QRect rect;
+  QRectF rect;
   QImage resim;        // shared, never copied per label
   bool sigdir = true;  // true: fitted to the box; false: own size from the top-left, clipped
 };
@@ -61,7 +63,7 @@ struct PictureItem {
 enum class SekilTuru { Dikdortgen, Daire, DikeyCizgi, YatayCizgi, UstAlt, SagSol };
 
 struct ShapeItem {
-  QRect rect;
+  QRectF rect;
   SekilTuru tur = SekilTuru::Dikdortgen;
   Qt::PenStyle cizgi = Qt::SolidLine;
   int kalinlik = 1;  // report units
@@ -70,7 +72,7 @@ struct ShapeItem {
 
 // A label outline: clear fill, default pen.
 struct FrameItem {
-  QRect rect;
+  QRectF rect;
 };
 
 using SheetItem = std::variant<BarcodeItem, TextItem, PictureItem, ShapeItem, FrameItem>;

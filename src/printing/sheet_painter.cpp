@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "barkod_cizimi.h"
+#include "birim.h"
 #include "i18n/mesajlar.h"
 #include "kagit.h"
 #include "store/prompter.h"
@@ -16,7 +17,11 @@ namespace {
 struct Cihaz {
   double sx;
   double sy;
-  QRect r(const QRect& q) const { return SheetPainter::cihaz_dikdortgeni(q, sx * 96, sy * 96); }
+  QRect r(const QRectF& q) const { return SheetPainter::cihaz_dikdortgeni(q, sx * 96, sy * 96); }
+  // Unrounded: lines need no whole pixels, and a vector device keeps the exact place.
+  QRectF kesin(const QRectF& q) const {
+    return QRectF(q.x() * sx, q.y() * sy, q.width() * sx, q.height() * sy);
+  }
 };
 
 Qt::Alignment yatayHiza(Hizalama h) {
@@ -104,13 +109,15 @@ void ciz(QPainter& p, const Cihaz& c, const ShapeItem& s) {
   p.restore();
 }
 
+// The outline stands where the label is, to the device's precision: it is what a sheet of bought
+// labels is checked against.
 void ciz(QPainter& p, const Cihaz& c, const FrameItem& f) {
   p.save();
   QPen kalem(Qt::black, std::max(1.0, c.sx));
   kalem.setJoinStyle(Qt::MiterJoin);
   p.setPen(kalem);
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(c.r(f.rect)));
+  p.drawRect(c.kesin(f.rect));
   p.restore();
 }
 
@@ -122,14 +129,11 @@ void ciz(QPainter& p, const Cihaz& c, const BarcodeItem& b) {
 
 }  // namespace
 
-QRect SheetPainter::cihaz_dikdortgeni(const QRect& r, double dpiX, double dpiY) {
+QRect SheetPainter::cihaz_dikdortgeni(const QRectF& r, double dpiX, double dpiY) {
   const double sx = dpiX / 96.0;
   const double sy = dpiY / 96.0;
-  const int l = static_cast<int>(std::lround(r.x() * sx));
-  const int t = static_cast<int>(std::lround(r.y() * sy));
-  const int rr = static_cast<int>(std::lround((r.x() + r.width()) * sx));
-  const int b = static_cast<int>(std::lround((r.y() + r.height()) * sy));
-  return QRect(l, t, rr - l, b - t);
+  return QRect(birim::R(r.x() * sx), birim::R(r.y() * sy), birim::R(r.width() * sx),
+               birim::R(r.height() * sy));
 }
 
 void SheetPainter::paint(QPainter& p, const Sheet& sheet) {

@@ -13,8 +13,9 @@ class SheetPainter {
  public:
   // The painter's origin must be the paper's top-left corner (a full page).
   static void paint(QPainter& p, const Sheet& sheet);
-  // A report rectangle in device pixels of a device with the given resolution.
-  static QRect cihaz_dikdortgeni(const QRect& r, double dpiX, double dpiY);
+  // A report rectangle in device pixels of a device with the given resolution: position and size
+  // each rounded once to the device's pixels (at 96 ppi, birim::tam).
+  static QRect cihaz_dikdortgeni(const QRectF& r, double dpiX, double dpiY);
 };
 
 // Page set-up before a sheet is drawn: paper, paper source (printers only) and orientation, and

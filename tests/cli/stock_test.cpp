@@ -17,7 +17,8 @@ CliRun stok(const QStringList& args) {
   return runKartelon(QStringList{"stock"} + args);
 }
 
-// Centres (pixels) of the dark runs along one row or column of a grey page.
+// Centres of the dark runs along one row or column of a grey page, as page coordinates in pixels
+// (a run over pixels a to b covers a to b + 1).
 std::vector<double> koyu_seritler(const QImage& sayfa, int sabit, bool yatay) {
   std::vector<double> out;
   const int n = yatay ? sayfa.width() : sayfa.height();
@@ -26,7 +27,7 @@ std::vector<double> koyu_seritler(const QImage& sayfa, int sabit, bool yatay) {
     const bool koyu = i < n && qGray(yatay ? sayfa.pixel(i, sabit) : sayfa.pixel(sabit, i)) < 128;
     if (koyu && bas < 0) bas = i;
     if (!koyu && bas >= 0) {
-      out.push_back((bas + i - 1) / 2.0);
+      out.push_back((bas + i) / 2.0);
       bas = -1;
     }
   }
@@ -75,55 +76,86 @@ TEST(StockVerb, ListsSearchesAndNamesBadUserLines) {
   }
 }
 
+// A design filled from a stock, printed to a 600 dpi PDF with label outlines: every outline edge
+// stands within one device pixel of where the stock's own figures put it (worked by hand below,
+// not read from the stock file), although 1/96 inch is more than six such pixels.
 TEST(StockVerb, DesignFilledFromAStockPrintsItsLabelsWhereTheStockSays) {
   if (QProcess::execute("pdftoppm", {"-v"}) < 0) GTEST_SKIP() << "pdftoppm not installed";
-  ScriptedPrompter prompter;
-  OrnekKatalog katalog;
-  const auto bulunan = stok_ara(yerlesik_stoklar(), "Avery L7160");
-  ASSERT_FALSE(bulunan.empty());
-  const EtiketStoku& s = *bulunan.front();
-  katalog.dizayn_ekle("Stok", a4_3x8());
-  stoku_uygula(katalog.data->bar_dzyn, s);
-  katalog.data->bar_dzyn.Post();
-  katalog.kayit_ekle("KRT0001", 21);
-  katalog.kapat();
-
-  const QString pdf = katalog.tmp.filePath("stok.pdf");
-  const CliRun c =
-      runKartelon({"print", "--root", katalog.root, "--out", pdf, "--design", "Stok", "--frames"});
-  ASSERT_EQ(c.code, 0) << c.err.toStdString();
-  EXPECT_EQ(c.out.trimmed(), "21 labels on 1 sheet");
-  const int dpi = 600;
-  QImageReader::setAllocationLimit(512);  // an A4 page at 600 dpi is about 140 MB once read
-  const std::vector<QImage> sayfalar = pdfPages(pdf, dpi);
-  QImageReader::setAllocationLimit(128);
-  ASSERT_EQ(sayfalar.size(), 1u);
-  const QImage& sayfa = sayfalar[0];
-  const auto px = [dpi](double mm) { return mm * dpi / 25.4; };
-  // Designs place labels in report units (1/96 inch), so a frame's edge stands within one such
-  // pixel of the stock's exact position: 6.25 pixels at 600 dpi.
-  const double tolerans = dpi / 96.0;
-  const auto yakin = [&](const std::vector<double>& seritler, double beklenen) {
-    return std::any_of(seritler.begin(), seritler.end(),
-                       [&](double x) { return std::abs(x - beklenen) <= tolerans; });
+  struct Durum {
+    const char* stok;
+    const char* kagit;
+    double kagitEni;  // mm
+    int yatayda, dikeyde;
+    double sol, ust, en, boy, araYatay, araDikey;  // mm
+  } durumlar[] = {
+      // Avery L7160 (A4): 7.48 mm left and 15.49 mm top margin, 63.99 x 38.1 mm labels, 2.05 mm
+      // apart across, touching down.
+      {"Avery L7160", "A4", 210, 3, 7, 7.48, 15.49, 63.99, 38.1, 2.05, 0},
+      // Avery 5164 (Letter): 4 x 3 1/3 in labels (101.6 x 84.67 mm), 0.156 in (3.97 mm) left and
+      // 0.5 in (12.7 mm) top margin, 0.1875 in (4.76 mm) apart across, touching down.
+      {"Avery 5164", "Letter", 215.9, 2, 3, 3.97, 12.7, 101.6, 84.67, 4.76, 0},
   };
-  // Avery L7160 by hand: 7.48 mm left and 15.49 mm top margin, 63.99 x 38.1 mm labels, 2.05 mm
-  // apart across, touching down.
-  for (int r = 0; r < 7; ++r) {
-    const double ust = 15.49 + r * 38.1;
-    const std::vector<double> yatay = koyu_seritler(sayfa, int(px(ust + 1)), true);
-    for (int k = 0; k < 3; ++k) {
-      const double sol = 7.48 + k * (63.99 + 2.05);
-      EXPECT_TRUE(yakin(yatay, px(sol))) << "row " << r << " label " << k << " left edge";
-      EXPECT_TRUE(yakin(yatay, px(sol + 63.99))) << "row " << r << " label " << k << " right";
-      if (r == 0) {
+  constexpr int dpi = 600;
+  const auto px = [](double mm) { return mm * dpi / 25.4; };
+  for (const Durum& c : durumlar) {
+    SCOPED_TRACE(c.stok);
+    ScriptedPrompter prompter;
+    OrnekKatalog katalog;
+    const auto bulunan = stok_ara(yerlesik_stoklar(), c.stok);
+    ASSERT_FALSE(bulunan.empty());
+    const EtiketStoku& s = *bulunan.front();
+    ASSERT_EQ(stok_adi(s), c.stok);
+    katalog.dizayn_ekle("Stok", a4_3x8());
+    stoku_uygula(katalog.data->bar_dzyn, s);
+    katalog.data->bar_dzyn.Post();
+    const int adet = c.yatayda * c.dikeyde;
+    katalog.kayit_ekle("KRT0001", adet);
+    katalog.kapat();
+
+    const QString pdf = katalog.tmp.filePath("stok.pdf");
+    const CliRun r = runKartelon(
+        {"print", "--root", katalog.root, "--out", pdf, "--design", "Stok", "--frames"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("%1 labels on 1 sheet").arg(adet));
+    QImageReader::setAllocationLimit(512);  // a page at 600 dpi is about 140 MB once read
+    const std::vector<QImage> sayfalar = pdfPages(pdf, dpi);
+    QImageReader::setAllocationLimit(128);
+    ASSERT_EQ(sayfalar.size(), 1u);
+    const QImage& sayfa = sayfalar[0];
+    EXPECT_EQ(s.kagit, c.kagit);
+    // The PDF gives the paper in whole points.
+    EXPECT_NEAR(sayfa.width(), px(c.kagitEni), 3) << "the stock's paper";
+
+    // The largest distance from an expected edge to the nearest outline drawn across the scan.
+    double enKotu = 0;
+    const auto sapma = [&](const std::vector<double>& seritler, double beklenen) {
+      double d = 1e9;
+      for (double x : seritler) d = std::min(d, std::abs(x - beklenen));
+      enKotu = std::max(enKotu, d);
+      return d;
+    };
+    const size_t kenarlar = c.araYatay > 0 ? 2 * c.yatayda : c.yatayda + 1;
+    for (int satir = 0; satir < c.dikeyde; ++satir) {
+      const double ust = c.ust + satir * (c.boy + c.araDikey);
+      const std::vector<double> yatay = koyu_seritler(sayfa, int(px(ust + 1)), true);
+      EXPECT_EQ(yatay.size(), kenarlar) << "row " << satir;
+      for (int sutun = 0; sutun < c.yatayda; ++sutun) {
+        const double sol = c.sol + sutun * (c.en + c.araYatay);
+        EXPECT_LE(sapma(yatay, px(sol)), 1.0) << "row " << satir << " label " << sutun << " left";
+        EXPECT_LE(sapma(yatay, px(sol + c.en)), 1.0)
+            << "row " << satir << " label " << sutun << " right";
+        if (satir > 0) continue;
         const std::vector<double> dikey = koyu_seritler(sayfa, int(px(sol + 1)), false);
-        for (int rr = 0; rr <= 7; ++rr)
-          EXPECT_TRUE(yakin(dikey, px(15.49 + rr * 38.1))) << "column " << k << " edge " << rr;
+        for (int r = 0; r < c.dikeyde; ++r) {
+          const double y = c.ust + r * (c.boy + c.araDikey);
+          EXPECT_LE(sapma(dikey, px(y)), 1.0) << "column " << sutun << " label " << r << " top";
+          EXPECT_LE(sapma(dikey, px(y + c.boy)), 1.0)
+              << "column " << sutun << " label " << r << " bottom";
+        }
       }
     }
-    EXPECT_EQ(koyu_seritler(sayfa, int(px(ust + 1)), true).size(), 6u) << "row " << r;
+    RecordProperty(std::string("worst_edge_px_") + c.stok, std::to_string(enKotu));
+    std::printf("%s: worst outline edge %.2f device pixels from the stock's place\n", c.stok,
+                enKotu);
   }
-  EXPECT_EQ(s.kagit, "A4");
-  EXPECT_NEAR(sayfa.width(), px(210), 3) << "an A4 page";
 }

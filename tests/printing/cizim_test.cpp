@@ -65,7 +65,7 @@ TEST(SayfaCizimi, BarsStartWhereTheGeometryPutsThem) {
   const Sheet s = etiket_sayfasi_kur(g, tek, d);
   const BarcodeItem& b = std::get<BarcodeItem>(s.items.front());
   // Position 5: x0 = 5 + 65 mm, barcode 2 mm in; top 5 + 35 + 4 mm.
-  EXPECT_EQ(b.rect.topLeft(), QPoint(272, 166));
+  EXPECT_EQ(birim::tam(b.rect).topLeft(), QPoint(272, 166));
   for (int dpi : {300, 600}) {
     const QImage img = sayfa_resmi(s, dpi);
     const QRect kutu = SheetPainter::cihaz_dikdortgeni(b.rect, dpi, dpi);
@@ -291,7 +291,7 @@ TEST(SayfaCizimi, RotatedBarcodesDecodeInsideTheirLabels) {
     const Sheet s = sablon.sayfa_olustur(k, d);
     const BarcodeItem& b = std::get<BarcodeItem>(s.items.front());
     const bool dikey = QString(aci) == "90" || QString(aci) == "270";
-    EXPECT_EQ(dikey ? b.rect.width() : b.rect.height(), 60) << aci;
+    EXPECT_EQ(dikey ? birim::tam(b.rect).width() : birim::tam(b.rect).height(), 60) << aci;
     const auto okunan = etiketleri_oku(sayfa_resmi(s, 300), sablon.duzen(), 300, 24);
     ASSERT_EQ(okunan.count(2), 1u) << aci;
     EXPECT_EQ(okunan.at(2), QStringList("ROT-42")) << aci;

@@ -88,7 +88,7 @@ const EtiketNesnesi* bul(const std::vector<EtiketNesnesi>& n, int slot) {
 }
 
 QRect kutu(const EtiketNesnesi& n) {
-  return std::visit([](const auto& i) { return i.rect; }, n.item);
+  return std::visit([](const auto& i) { return birim::tam(i.rect); }, n.item);
 }
 
 }  // namespace

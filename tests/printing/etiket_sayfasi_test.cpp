@@ -49,8 +49,8 @@ TEST(EtiketSayfasi, ListRunFollowsPrintCountsFromTheStartPosition) {
   const QPoint yer[] = {{26, 34}, {272, 34}, {518, 34}, {26, 166}, {272, 166}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(barkodlar[i].caption, beklenen[i]) << i;
-    EXPECT_EQ(barkodlar[i].rect.topLeft(), yer[i]) << i;
-    EXPECT_EQ(barkodlar[i].rect.height(), 45);
+    EXPECT_EQ(birim::tam(barkodlar[i].rect).topLeft(), yer[i]) << i;
+    EXPECT_EQ(birim::tam(barkodlar[i].rect).height(), 45);
   }
   const auto metinler = ogeler<TextItem>(s);
   ASSERT_EQ(metinler.size(), 5u);
@@ -92,8 +92,8 @@ TEST(EtiketSayfasi, EmptyAndRefusedNumbersDropOnlyTheirOwnBarcode) {
   EXPECT_EQ(barkodlar[1].caption, "869123456789");
   // Labels 2 and 4 of 3 across, 60 x 30 mm with 5 mm gaps and margins; the barcode 2 mm right and
   // 4 mm down: left 72 mm and 7 mm (272 and 26 px at 96 / 25.4), top 9 mm and 44 mm (34, 166).
-  EXPECT_EQ(barkodlar[0].rect.topLeft(), QPoint(272, 34));
-  EXPECT_EQ(barkodlar[1].rect.topLeft(), QPoint(26, 166));
+  EXPECT_EQ(birim::tam(barkodlar[0].rect).topLeft(), QPoint(272, 34));
+  EXPECT_EQ(birim::tam(barkodlar[1].rect).topLeft(), QPoint(26, 166));
   EXPECT_EQ(s.etiketler, 4);
   EXPECT_EQ(s.barkodsuz, 1);
 }
@@ -145,7 +145,7 @@ TEST(EtiketSayfasi, CardRunFillsTheChosenPositionsWithOneRecord) {
   ASSERT_EQ(cerceveler.size(), 6u);
   // Position 5 of 3 across: row 2, column 1.
   // 70 x 40 mm, 60 x 30 mm in units of 1/96 inch.
-  EXPECT_EQ(cerceveler[0].rect, QRect(265, 151, 227, 113));
+  EXPECT_EQ(birim::tam(cerceveler[0].rect), QRect(265, 151, 227, 113));
   for (const auto& b : ogeler<BarcodeItem>(s)) EXPECT_EQ(b.caption, "869");
   EXPECT_EQ(s.page.kagitMm, QSizeF(210, 297));
   EXPECT_EQ(s.page.yon, SayfaYonu::Dikey);
@@ -226,7 +226,7 @@ TEST(EtiketSayfasi, HiddenBarcodeLeavesEveryOtherObject) {
   EXPECT_EQ(sekiller[0].tur, SekilTuru::Daire);
   EXPECT_EQ(sekiller[0].renk, QColor(Qt::red));
   EXPECT_EQ(sekiller[0].cizgi, Qt::DotLine);
-  EXPECT_EQ(sekiller[0].rect.size(), QSize(30, 20));
+  EXPECT_EQ(birim::tam(sekiller[0].rect).size(), QSize(30, 20));
   EXPECT_TRUE(p.shown.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "printing/birim.h"
 #include "printing/etiket_geometrisi.h"
 #include "printing/kagit.h"
+#include "printing/sheet_painter.h"
 
 namespace {
 
@@ -47,10 +48,43 @@ TEST(EtiketGeometrisi, ObjectLandsFromMarginsGapsAndWholeMillimetres) {
   EXPECT_DOUBLE_EQ(k.x0, 62);
   EXPECT_DOUBLE_EQ(k.y0, 43);
   const YerlesikKutu y = nesne_yerlestir(d, k, 4, 6, 20, 20);
-  EXPECT_EQ(y.rect.topLeft(), QPoint(249, 185));
+  EXPECT_EQ(birim::tam(y.rect).topLeft(), QPoint(249, 185));
   // SOL 4.4 and UST 5.5 read as 4 and 6 mm.
-  EXPECT_EQ(nesne_yerlestir(d, k, 4.4, 5.5, 20, 20).rect.topLeft(), QPoint(249, 185));
-  EXPECT_EQ(etiket_cercevesi(d, k), QRect(234, 163, 189, 113));
+  EXPECT_EQ(birim::tam(nesne_yerlestir(d, k, 4.4, 5.5, 20, 20).rect).topLeft(), QPoint(249, 185));
+  EXPECT_EQ(birim::tam(etiket_cercevesi(d, k)), QRect(234, 163, 189, 113));
+}
+
+// A sheet of bought labels (Avery L7160: 7.48 / 15.49 mm margins, 63.99 x 38.1 mm labels, 2.05
+// mm apart across, 3 across) on a 96 ppi screen and on a 600 dpi printer. The screen shows the
+// report's whole units; the printer gets each edge to its own pixel (mm x dpi / 25.4, rounded),
+// where whole units scaled up would land up to three printer pixels off (label 21: 527 units are
+// 3293.75 pixels, not 3297).
+TEST(EtiketGeometrisi, LabelOutlinesKeepTheirPlaceFinerThanAReportUnit) {
+  SayfaDuzeni d;
+  d.solKenar = 7.48;
+  d.ustKenar = 15.49;
+  d.etiketEni = 63.99;
+  d.etiketBoyu = 38.1;
+  d.araYatay = 2.05;
+  d.yatayda = 3;
+  struct Case {
+    int i;
+    int dpi;
+    QRect beklenen;
+  } cases[] = {
+      {1, 96, {28, 59, 242, 144}},         // 28.27, 58.55, 241.85, 144.0
+      {1, 600, {177, 366, 1512, 900}},     // 176.69, 365.91, 1511.57, 900
+      {5, 96, {278, 203, 242, 144}},       // 73.52 mm -> 277.87; 53.59 mm -> 202.55
+      {5, 600, {1737, 1266, 1512, 900}},   // 1736.69, 1265.91
+      {21, 96, {527, 923, 242, 144}},      // 139.56 mm -> 527.47; 244.09 mm -> 922.55
+      {21, 600, {3297, 5766, 1512, 900}},  // 3296.69, 5765.91
+  };
+  for (const Case& c : cases) {
+    const QRectF r = etiket_cercevesi(d, etiket_kosesi(d, c.i));
+    EXPECT_EQ(SheetPainter::cihaz_dikdortgeni(r, c.dpi, c.dpi), c.beklenen)
+        << "label " << c.i << " at " << c.dpi;
+    if (c.dpi == 96) EXPECT_EQ(birim::tam(r), c.beklenen) << "label " << c.i;
+  }
 }
 
 TEST(EtiketGeometrisi, WideObjectIsCutAtTheRightEdgeButNotAtTheBottom) {
@@ -58,11 +92,11 @@ TEST(EtiketGeometrisi, WideObjectIsCutAtTheRightEdgeButNotAtTheBottom) {
   const EtiketKosesi k = etiket_kosesi(d, 1);
   const YerlesikKutu dar = nesne_yerlestir(d, k, 40, 0, 30, 500);
   EXPECT_FALSE(dar.kesildi);
-  EXPECT_EQ(dar.rect.size(), QSize(30, 500));
+  EXPECT_EQ(birim::tam(dar.rect).size(), QSize(30, 500));
   const YerlesikKutu genis = nesne_yerlestir(d, k, 40, 0, 60, 500);
   EXPECT_TRUE(genis.kesildi);
-  EXPECT_EQ(genis.rect.width(), 38);  // 189 units less 40 mm (151.2 units)
-  EXPECT_EQ(genis.rect.height(), 500);
+  EXPECT_EQ(birim::tam(genis.rect).width(), 38);  // 189 units less 40 mm (151.2 units)
+  EXPECT_EQ(birim::tam(genis.rect).height(), 500);
 }
 
 TEST(EtiketGeometrisi, TextOverflowRules) {
@@ -88,9 +122,9 @@ TEST(EtiketGeometrisi, TextOverflowRules) {
   };
   for (const Case& c : cases) {
     const MetinKutusu m = metin_kutusu(d, k, 4, 6, dogal, c.kural, c.genislik, c.tarih);
-    EXPECT_EQ(m.rect.size(), c.boyut) << c.ne;
+    EXPECT_EQ(birim::tam(m.rect).size(), c.boyut) << c.ne;
     EXPECT_EQ(m.kaydir, c.kaydir) << c.ne;
-    EXPECT_EQ(m.rect.topLeft(), QPoint(53, 60)) << c.ne;
+    EXPECT_EQ(birim::tam(m.rect).topLeft(), QPoint(53, 60)) << c.ne;
   }
 }
 
@@ -99,16 +133,16 @@ TEST(EtiketGeometrisi, BarcodeBoxByAlignment) {
   const EtiketKosesi k = etiket_kosesi(d, 2);  // x0 = 62, y0 = 10
   const QSize sablon(120, 45);
   const BarkodKutusu sol = barkod_kutusu(d, k, 5, 4, 0, sablon);
-  EXPECT_EQ(sol.rect, QRect(253, 53, 120, 45));  // 67 mm, 14 mm
+  EXPECT_EQ(birim::tam(sol.rect), QRect(253, 53, 120, 45));  // 67 mm, 14 mm
   EXPECT_EQ(sol.hizalama, Hizalama::Sol);
   const BarkodKutusu orta = barkod_kutusu(d, k, 5, 4, 1, sablon);
-  EXPECT_EQ(orta.rect.left(), 244);   // 62 + 2.5 mm
-  EXPECT_EQ(orta.rect.width(), 170);  // 45 mm
+  EXPECT_EQ(birim::tam(orta.rect).left(), 244);   // 62 + 2.5 mm
+  EXPECT_EQ(birim::tam(orta.rect).width(), 170);  // 45 mm
   EXPECT_EQ(orta.hizalama, Hizalama::Orta);
   // Right: from the label's left edge, one unit narrower than the label.
   const BarkodKutusu sag = barkod_kutusu(d, k, 5, 4, 2, sablon);
-  EXPECT_EQ(sag.rect.left(), 234);       // 62 mm
-  EXPECT_EQ(sag.rect.width(), 189 - 1);  // 50 mm
+  EXPECT_EQ(birim::tam(sag.rect).left(), 234);       // 62 mm
+  EXPECT_EQ(birim::tam(sag.rect).width(), 189 - 1);  // 50 mm
   EXPECT_EQ(sag.hizalama, Hizalama::Sag);
 }
 

@@ -54,7 +54,7 @@ QStringList barkodlar(const Sheet& s) {
 std::vector<QRect> cerceveler(const Sheet& s) {
   std::vector<QRect> out;
   for (const SheetItem& i : s.items)
-    if (const auto* f = std::get_if<FrameItem>(&i)) out.push_back(f->rect);
+    if (const auto* f = std::get_if<FrameItem>(&i)) out.push_back(birim::tam(f->rect));
   return out;
 }
 

@@ -112,7 +112,7 @@ class NesnePencereleri : public KartFixture {
   }
   QRect kutu(int slot) {
     const SheetItem* i = nesne(slot);
-    return i ? std::visit([](const auto& x) { return x.rect; }, *i) : QRect();
+    return i ? std::visit([](const auto& x) { return birim::tam(x.rect); }, *i) : QRect();
   }
   // Ticks an object row of the card.
   void ac_satir(int slot) {
@@ -211,7 +211,7 @@ TEST_F(NesnePencereleri, TextDialogWritesItsFieldsAndThePreviewShowsThem) {
   ASSERT_NE(n, nullptr);
   const TextItem& ti = std::get<TextItem>(*n);
   EXPECT_EQ(ti.metin, "Fiyatı: 9,90 TL");
-  EXPECT_EQ(ti.rect.topLeft(), QPoint(mm(20), mm(5)));
+  EXPECT_EQ(birim::tam(ti.rect).topLeft(), QPoint(mm(20), mm(5)));
   EXPECT_TRUE(ti.font.bold());
   EXPECT_TRUE(ti.font.underline());
   EXPECT_FALSE(ti.font.italic());
@@ -275,7 +275,7 @@ TEST_F(NesnePencereleri, ExtraSettingsAndTheDateAndTimeDialog) {
   const TextItem& ti = std::get<TextItem>(*n);
   EXPECT_TRUE(QRegularExpression("^Saat:  \\d\\d:\\d\\d:\\d\\d$").match(ti.metin).hasMatch())
       << ti.metin.toStdString();
-  EXPECT_EQ(ti.rect.topLeft(), QPoint(mm(7), mm(3)));
+  EXPECT_EQ(birim::tam(ti.rect).topLeft(), QPoint(mm(7), mm(3)));
   EXPECT_TRUE(ti.font.italic());
 
   // A new record takes the defaults.
@@ -348,7 +348,7 @@ TEST_F(NesnePencereleri, PictureDialogChoosesSizesAndStretchesTheDesignsPicture)
   const SheetItem* n = nesne(31);
   ASSERT_NE(n, nullptr);
   const PictureItem& p = std::get<PictureItem>(*n);
-  EXPECT_EQ(p.rect, QRect(mm(4), mm(6), 120, 60));
+  EXPECT_EQ(birim::tam(p.rect), QRect(mm(4), mm(6), 120, 60));
   EXPECT_TRUE(p.sigdir);
   EXPECT_EQ(p.resim.pixelColor(0, 0), QColor(Qt::red));
 
@@ -386,7 +386,7 @@ TEST_F(NesnePencereleri, RecordPictureIsPostedAtOnce) {
   const SheetItem* n = nesne(38);
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(std::get<PictureItem>(*n).resim.pixelColor(0, 0), QColor(Qt::green));
-  EXPECT_EQ(std::get<PictureItem>(*n).rect.size(), QSize(70, 35));
+  EXPECT_EQ(birim::tam(std::get<PictureItem>(*n).rect).size(), QSize(70, 35));
   EXPECT_EQ(t("GENISLIK_38").AsInteger(), 70) << "the record picture's size is the design's";
 }
 
@@ -443,7 +443,7 @@ TEST_F(NesnePencereleri, ShapeDialogsStoreKindInTheirTableAndPenInTheDetail) {
     EXPECT_EQ(s.tur, SekilTuru::SagSol);
     EXPECT_EQ(s.kalinlik, 4);
     EXPECT_EQ(s.renk, QColor(Qt::red));
-    EXPECT_EQ(s.rect.size(), QSize(80, 40));
+    EXPECT_EQ(birim::tam(s.rect).size(), QSize(80, 40));
   }
 }
 

@@ -327,7 +327,7 @@ void Tbar_kart_F::etiket_onizlemesini_ciz() {
   const TekKayit kayit(alan_okuyucu(data_.bar_bilgi));
   const EtiketSablonu sablon(g, kayit);
   const EtiketKosesi kose{0, 0};
-  const QRect cerceve = etiket_cercevesi(sablon.duzen(), kose);
+  const QRectF cerceve = etiket_cercevesi(sablon.duzen(), kose);
   const std::vector<EtiketNesnesi> nesneler = sablon.etiket_nesneleri(kose, kayit);
   Panel_onizleme_alt->yuzeyi_boyutla(
       SheetPainter::cihaz_dikdortgeni(cerceve, Panel12->ppi(), Panel12->ppi()).size());

@@ -12,7 +12,7 @@
 
 namespace {
 
-QRect cihazda(const QRect& r, double ppi) {
+QRect cihazda(const QRectF& r, double ppi) {
   return SheetPainter::cihaz_dikdortgeni(r, ppi, ppi);
 }
 
@@ -93,7 +93,7 @@ void EtiketOnizleme::sifirla() {
   for (auto& [s, k] : kutular_) k->hide();
 }
 
-void EtiketOnizleme::goster(const QRect& cerceve, const std::vector<EtiketNesnesi>& nesneler) {
+void EtiketOnizleme::goster(const QRectF& cerceve, const std::vector<EtiketNesnesi>& nesneler) {
   const double p = ppi();
   cerceve_ = cihazda(cerceve, p);
   // Objects shown again are not hidden in between: a hidden control loses the keyboard focus.

@@ -47,7 +47,7 @@ class EtiketOnizleme final : public QWidget {
   void sifirla();
   // Shows the label outline `cerceve` (report units) and its objects in their stacking order. A
   // barcode the control cannot take (an unknown symbology) stays hidden.
-  void goster(const QRect& cerceve, const std::vector<EtiketNesnesi>& nesneler);
+  void goster(const QRectF& cerceve, const std::vector<EtiketNesnesi>& nesneler);
 
   // The outline in pixels of the surface (CIZGI_onizleme).
   QRect cerceve() const { return cerceve_; }
