@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <map>
 
+#include "dialect.h"
 #include "errors.h"
 
 namespace {
@@ -44,7 +45,7 @@ QString errorText(const QSqlError& e) {
 }
 
 TableFile::TableFile(const QString& path, const QString& connectionName)
-    : path_(path), connection_(connectionName) {}
+    : path_(path), connection_(connectionName), dialect_(&sqliteDialect()) {}
 
 TableFile::~TableFile() {
   if (batchDepth_ > 0 && db_.isOpen()) db_.commit();
@@ -93,6 +94,10 @@ void TableFile::openOrThrow(const QString& label, bool mustExist) {
   for (const char* p : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"})
     if (!pragma.exec(QString::fromLatin1(p))) fail(errorText(pragma.lastError()));
   pragma.finish();
+}
+
+QSet<QString> TableFile::columns(const QString& table) const {
+  return dialect_->columns(db_, table);
 }
 
 void TableFile::exec(const QString& sql) {

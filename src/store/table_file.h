@@ -4,10 +4,13 @@
 // Files use a rollback journal with synchronous=FULL: at rest a table is exactly one file, and a
 // statement that returned is on disk.
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
+
+class Dialect;
 
 class TableFile {
  public:
@@ -24,6 +27,10 @@ class TableFile {
 
   const QString& path() const { return path_; }
   QSqlDatabase database() const { return db_; }
+  // The SQL of the back end the table lives on.
+  const Dialect& dialect() const { return *dialect_; }
+  // The table's column names in lower case; empty when it has no such table.
+  QSet<QString> columns(const QString& table) const;
 
   // Runs a statement without values (schema statements built from declared names only).
   void exec(const QString& sql);
@@ -49,6 +56,7 @@ class TableFile {
   QString path_;
   QString connection_;
   QSqlDatabase db_;
+  const Dialect* dialect_;
   int batchDepth_ = 0;
   int batchEvery_ = 0;
   int pending_ = 0;

@@ -134,7 +134,7 @@ bool tabloda_alan_var(const QString& klasor, const QString& tablo, const QString
   const TableDef* t = findTable(tablo);
   if (!t) throw DatabaseError(QStringLiteral("Unknown table '%1'").arg(tablo));
   const auto dosya = TableFile::open(QDir(klasor).filePath(t->fileName), tablo);
-  return dosya->database().record(t->name).contains(alan);
+  return dosya->columns(t->name).contains(alan.toLower());
 }
 
 }  // namespace
