@@ -21,6 +21,11 @@ void isyerini_hazirla(TData& data);
 bool veri_klasorunu_tut(const QString& root, const char* fiil, QTextStream& err,
                         std::unique_ptr<VeriKilidi>& kilit);
 
+// Takes "--server ADDRESS" (or "--server=ADDRESS") out of `args` and makes that server the
+// catalogue of the run. An empty string when there was none or it was taken; else what is wrong
+// with it (a bad option: exit 2).
+QString sunucu_secenegi(QStringList& args);
+
 // Progress of long work on standard error, when it is a terminal; an empty function otherwise.
 // The line is redrawn in place at most a few times a second and ends with the last call.
 std::function<void(int yapilan, int toplam)> terminal_ilerlemesi(QTextStream& err,

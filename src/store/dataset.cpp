@@ -366,7 +366,7 @@ SqlCondition Dataset::currentCondition(const SqlCondition& filter) const {
                           : nullptr;
     const QVariant key = mf ? mf->Value() : QVariant();
     if (!key.isValid()) {
-      parts << QStringLiteral("0");
+      parts << dialect().boolLiteral(false);
     } else {
       parts << quoteName(detailField_) + QStringLiteral(" = ?");
       c.values << key;

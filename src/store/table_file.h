@@ -1,8 +1,9 @@
 #pragma once
-// One open SQLite table file. Cursors on the same file share one connection (so they never lock
-// each other out) through shared ownership; the connection is removed when the last user lets go.
+// One open table: a SQLite table file, or a table of the catalogue server (server.h) that the same
+// path names. Cursors on the same table share one connection (so they never lock each other out)
+// through shared ownership; the connection is removed when the last user lets go.
 // Files use a rollback journal with synchronous=FULL: at rest a table is exactly one file, and a
-// statement that returned is on disk.
+// statement that returned is on disk. On the server a statement that returned is committed.
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -14,12 +15,19 @@ class Dialect;
 
 class TableFile {
  public:
-  // Opens an existing table file; `label` names it in error messages (a dataset or table name).
+  // Opens an existing table; `label` names it in error messages (a dataset or table name).
   // Fails with DatabaseError "<label>: <cause>. File: <path>" when the file is missing, locked or
-  // not a database.
+  // not a database ("... Server: <address>" for a table on the server).
   static std::shared_ptr<TableFile> open(const QString& path, const QString& label);
-  // Opens or creates a database file (used when laying out empty tables).
+  // The same, always the file (whatever server the catalogue is on).
+  static std::shared_ptr<TableFile> openFile(const QString& path, const QString& label);
+  // Opens or creates a database file (used when laying out empty tables); always a file.
   static std::shared_ptr<TableFile> create(const QString& path, const QString& label);
+  // A connection to `schema` on `server` for `table`, which must exist unless `mustExist` is
+  // false (laying out tables).
+  static std::shared_ptr<TableFile> openOnServer(const struct ServerAddress& server,
+                                                 const QString& schema, const QString& table,
+                                                 const QString& label, bool mustExist = true);
 
   ~TableFile();
   TableFile(const TableFile&) = delete;
@@ -52,6 +60,8 @@ class TableFile {
  private:
   TableFile(const QString& path, const QString& connectionName);
   void openOrThrow(const QString& label, bool mustExist);
+  void connectOrThrow(const struct ServerAddress& server, const QString& schema,
+                      const QString& table, const QString& label, bool mustExist);
 
   QString path_;
   QString connection_;
