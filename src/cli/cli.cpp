@@ -32,7 +32,7 @@ constexpr std::array verbs{
 void usage(QTextStream& err) {
   err << "usage: kartelon [--version | VERB [OPTIONS]]\n\nverbs:\n";
   for (const Verb& v : verbs)
-    err << "  " << QString::fromLatin1(v.name).leftJustified(10) << v.summary << "\n";
+    err << "  " << QString::fromLatin1(v.name).leftJustified(12) << v.summary << "\n";
   err << "\n'kartelon VERB --help' lists a verb's options. Verbs on a catalogue also take\n"
          "--server postgresql://[user@]host[:port]/database: the catalogue on that server (the\n"
          "password comes from ~/.pgpass or PGPASSFILE).\n";
@@ -60,7 +60,8 @@ int run_cli(const QStringList& args) {
     if (first != QLatin1String(v.name)) continue;
     QStringList rest = args.mid(1);
     if (const QString h = sunucu_secenegi(rest); !h.isEmpty()) {
-      err << "kartelon " << first << ": " << h << '\n';
+      err << "kartelon " << first << ": " << h << "\n\n";
+      v.run({QStringLiteral("--help")}, err, err);  // its usage, as for any wrong option
       return 2;
     }
     return v.run(rest, out, err);
