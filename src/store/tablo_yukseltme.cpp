@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <array>
 #include <optional>
@@ -215,4 +216,15 @@ void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b) {
       if (tabloda_alan_var(b.sirket_klasoru, i.tablo, i.alan) != i.ekle)
         b.calistir(b.sirket_klasoru, i.sql());
   prompter().information(QStringLiteral("Bilgi"), mesaj(1033));
+}
+
+bool kayit_surumu_ekle(TableFile& dosya, const TableDef& tablo) {
+  const FieldDef* surum = tablo.version();
+  if (!surum) return false;
+  const auto var = [&] { return dosya.columns(tablo.name).contains(surum->name.toLower()); };
+  if (var()) return true;
+  QSqlQuery q(dosya.database());
+  q.exec(AlanIfadesi{tablo.name, true, quoteName(surum->name), INTEGER}.sql());
+  q.finish();
+  return var();  // another program may have added it first
 }
