@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "ortak.h"
 #include "store/surum.h"
 #include "verbs.h"
 
@@ -24,13 +25,17 @@ constexpr std::array verbs{
     Verb{"export", "write the catalogue's records to a new .xlsx or .csv file", verb_export},
     Verb{"language", "write the message texts as a language file to translate", verb_language},
     Verb{"stock", "list the label stock (sheets of labels by product code)", verb_stock},
+    Verb{"server-init", "lay out an empty catalogue on a PostgreSQL server", verb_server_init},
+    Verb{"migrate", "copy a program folder's catalogue onto a PostgreSQL server", verb_migrate},
 };
 
 void usage(QTextStream& err) {
   err << "usage: kartelon [--version | VERB [OPTIONS]]\n\nverbs:\n";
   for (const Verb& v : verbs)
-    err << "  " << QString::fromLatin1(v.name).leftJustified(10) << v.summary << "\n";
-  err << "\n'kartelon VERB --help' lists a verb's options.\n";
+    err << "  " << QString::fromLatin1(v.name).leftJustified(12) << v.summary << "\n";
+  err << "\n'kartelon VERB --help' lists a verb's options. Verbs on a catalogue also take\n"
+         "--server postgresql://[user@]host[:port]/database: the catalogue on that server (the\n"
+         "password comes from ~/.pgpass or PGPASSFILE).\n";
 }
 
 }  // namespace
@@ -51,8 +56,16 @@ int run_cli(const QStringList& args) {
     usage(out);
     return 0;
   }
-  for (const Verb& v : verbs)
-    if (first == QLatin1String(v.name)) return v.run(args.mid(1), out, err);
+  for (const Verb& v : verbs) {
+    if (first != QLatin1String(v.name)) continue;
+    QStringList rest = args.mid(1);
+    if (const QString h = sunucu_secenegi(rest); !h.isEmpty()) {
+      err << "kartelon " << first << ": " << h << "\n\n";
+      v.run({QStringLiteral("--help")}, err, err);  // its usage, as for any wrong option
+      return 2;
+    }
+    return v.run(rest, out, err);
+  }
   err << "kartelon: unknown verb '" << first << "'\n\n";
   usage(err);
   return 2;

@@ -135,7 +135,7 @@ bool tabloda_alan_var(const QString& klasor, const QString& tablo, const QString
   const TableDef* t = findTable(tablo);
   if (!t) throw DatabaseError(QStringLiteral("Unknown table '%1'").arg(tablo));
   const auto dosya = TableFile::open(QDir(klasor).filePath(t->fileName), tablo);
-  return dosya->database().record(t->name).contains(alan);
+  return dosya->columns(t->name).contains(alan.toLower());
 }
 
 }  // namespace
@@ -221,7 +221,7 @@ void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b) {
 bool kayit_surumu_ekle(TableFile& dosya, const TableDef& tablo) {
   const FieldDef* surum = tablo.version();
   if (!surum) return false;
-  const auto var = [&] { return dosya.database().record(tablo.name).contains(surum->name); };
+  const auto var = [&] { return dosya.columns(tablo.name).contains(surum->name.toLower()); };
   if (var()) return true;
   QSqlQuery q(dosya.database());
   q.exec(AlanIfadesi{tablo.name, true, quoteName(surum->name), INTEGER}.sql());
