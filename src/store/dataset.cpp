@@ -250,6 +250,7 @@ Dataset::Dataset(DatasetId id) : def_(&datasetDef(id)), table_(&tableDef(def_->t
 Dataset::~Dataset() {
   setMaster(nullptr, {}, {});
   for (Dataset* d : details_) d->master_ = nullptr;
+  if (file_ && listenId_) file_->unlisten(listenId_);
   statements_.clear();
   window_.reset();
   fetch_.reset();
@@ -314,15 +315,18 @@ void Dataset::Open() {
                 : filter_;
 
   rowId_ = dialect.rowId(*table_);
-  auto fetch =
-      std::make_unique<QSqlQuery>(file->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                                    .arg(columns_, quoteName(table_->name), rowId_),
-                                                def_->name));
+  fetchSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(columns_, quoteName(table_->name), rowId_);
+  auto fetch = std::make_unique<QSqlQuery>(file->prepare(fetchSql_, def_->name));
   fetch->setForwardOnly(true);
   filter_ = std::move(filter);
 
   file_ = std::move(file);
   fetch_ = std::move(fetch);
+  epoch_ = file_->connectionEpoch();
+  remotePending_ = false;
+  // Other stations' saves re-read this cursor as the rules' refresh does (deferred when unwatched).
+  listenId_ = file_->listen([this] { otherStationChanged(); });
   state_ = DatasetState::Browse;
   modified_ = false;
   try {
@@ -330,6 +334,8 @@ void Dataset::Open() {
   } catch (...) {
     window_.reset();
     fetch_.reset();
+    file_->unlisten(listenId_);
+    listenId_ = 0;
     file_.reset();
     state_ = DatasetState::Inactive;
     throw;
@@ -359,6 +365,8 @@ void Dataset::Close() {
   statements_.clear();
   window_.reset();
   fetch_.reset();
+  file_->unlisten(listenId_);
+  listenId_ = 0;
   file_.reset();
   notify(Change::Closed);
 }
@@ -401,6 +409,7 @@ void Dataset::loadIds() {
 }
 
 void Dataset::loadIdsNow() {
+  prepareAgainIfReconnected();
   const SqlCondition cond = currentCondition(filter_);
   const bool predicate =
       filtered_ && OnFilterRecord && (!FilterRecordActive || FilterRecordActive());
@@ -436,11 +445,11 @@ void Dataset::loadIdsNow() {
   ids_ = std::move(ids);
 
   const QString range = rowId_ + QStringLiteral(" BETWEEN ? AND ?");
-  auto window = std::make_unique<QSqlQuery>(file_->prepare(
+  windowSql_ =
       QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
           .arg(rowId_, columns_, quoteName(table_->name),
-               cond.where.isEmpty() ? range : cond.where + QStringLiteral(" AND ") + range),
-      def_->name));
+               cond.where.isEmpty() ? range : cond.where + QStringLiteral(" AND ") + range);
+  auto window = std::make_unique<QSqlQuery>(file_->prepare(windowSql_, def_->name));
   window->setForwardOnly(true);
   window_ = std::move(window);
   windowValues_ = cond.values;
@@ -457,6 +466,7 @@ void Dataset::readRow(QSqlQuery& q, int firstColumn, std::vector<QVariant>& into
 }
 
 bool Dataset::fetchRow(qint64 id) {
+  prepareAgainIfReconnected();
   fetch_->bindValue(0, id);
   TableFile::run(*fetch_, def_->name);
   const bool found = fetch_->next();
@@ -473,6 +483,7 @@ void Dataset::fillWindow(int pos) {
   const bool backwards = lastPos_ >= 0 && pos < lastPos_;
   const int lo = backwards ? std::max(0, pos - span + 1) : pos;
   const int hi = backwards ? pos : std::min(last, pos + span - 1);
+  prepareAgainIfReconnected();
   int at = 0;
   for (const QVariant& v : windowValues_) window_->bindValue(at++, v);
   window_->bindValue(at++, ids_[lo]);
@@ -488,7 +499,48 @@ void Dataset::fillWindow(int pos) {
   cacheGeneration_ = file_->generation();
 }
 
+void Dataset::prepareAgainIfReconnected() {
+  file_->ensureConnected(def_->name);
+  if (epoch_ == file_->connectionEpoch()) return;
+  // Statements prepared on the lost connection cannot run on the new one.
+  statements_.clear();
+  auto fetch = std::make_unique<QSqlQuery>(file_->prepare(fetchSql_, def_->name));
+  fetch->setForwardOnly(true);
+  fetch_ = std::move(fetch);
+  if (!windowSql_.isEmpty()) {
+    auto window = std::make_unique<QSqlQuery>(file_->prepare(windowSql_, def_->name));
+    window->setForwardOnly(true);
+    window_ = std::move(window);
+  }
+  epoch_ = file_->connectionEpoch();
+}
+
+void Dataset::otherStationChanged() {
+  if (!Active()) return;
+  // An edit in progress is not disturbed: the cursor catches up when it ends, and the record's
+  // version keeps the save from overwriting what the other station saved.
+  if (state_ != DatasetState::Browse) {
+    remotePending_ = true;
+    return;
+  }
+  try {
+    Refresh();
+  } catch (const std::exception&) {
+    // Told from the event loop: nobody to report to. The next use meets the problem itself.
+  }
+}
+
+void Dataset::catchUp() {
+  if (!remotePending_ || state_ != DatasetState::Browse) return;
+  remotePending_ = false;
+  try {
+    Refresh();
+  } catch (const std::exception&) {
+  }
+}
+
 QSqlQuery& Dataset::statement(const QString& sql) {
+  prepareAgainIfReconnected();
   auto it = statements_.find(sql);
   if (it == statements_.end())
     it = statements_.insert(sql, std::make_shared<QSqlQuery>(file_->prepare(sql, def_->name)));
@@ -874,6 +926,7 @@ void Dataset::Post() {
   if (added) notify(Change::Rows);
   notify(Change::State);
   fire(AfterPost);
+  catchUp();
 }
 
 void Dataset::refuseChanged() {
@@ -887,6 +940,7 @@ void Dataset::refuseChanged() {
   notify(Change::State);
   fire(AfterCancel);
   fire(AfterScroll);
+  catchUp();
   QString text = mesaj(recordChangedMessage);
   if (text.isEmpty()) text = def_->name + QStringLiteral(": Record changed by another user");
   throw RecordChanged(text, def_->name, id);
@@ -912,6 +966,7 @@ void Dataset::Cancel() {
   notify(Change::State);
   fire(AfterCancel);
   if (wasInsert) fire(AfterScroll);
+  catchUp();
 }
 
 void Dataset::Delete() {

@@ -293,6 +293,9 @@ class Dataset {
   [[noreturn]] void fail(const QString& what) const;
   const Dialect& dialect() const;  // the open table's; SQLite's while closed
   [[noreturn]] void refuseChanged();
+  void prepareAgainIfReconnected();
+  void otherStationChanged();
+  void catchUp();
 
   const DatasetDef* def_;
   const TableDef* table_;
@@ -304,7 +307,11 @@ class Dataset {
 
   QString folder_;
   std::shared_ptr<TableFile> file_;
-  QString rowId_;                      // the back end's row id expression
+  QString rowId_;               // the back end's row id expression
+  int listenId_ = 0;            // hearing other stations' changes through file_
+  bool remotePending_ = false;  // one came during an edit; re-read when it ends
+  quint64 epoch_ = 0;           // file_'s connection the statements below were prepared on
+  QString fetchSql_, windowSql_;
   std::unique_ptr<QSqlQuery> fetch_;   // SELECT columns WHERE <row id> = ?
   std::unique_ptr<QSqlQuery> window_;  // the same for a run of neighbouring passing rows
   QVariantList windowValues_;          // the filter's values bound before the run's ends

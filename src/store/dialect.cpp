@@ -180,6 +180,15 @@ class PostgresDialect final : public Dialect {
                  .arg(quoteName(ix.name), quoteName(def.name),
                       ix.noCase ? QStringLiteral("lower(%1)").arg(quoteName(ix.field))
                                 : quoteName(ix.field));
+    // Every committed write tells the other stations (change_listener.h names the channel).
+    out << QStringLiteral(
+               "CREATE OR REPLACE FUNCTION kartelon_notify_change() RETURNS trigger "
+               "LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_notify(lower('kartelon_' || "
+               "TG_TABLE_SCHEMA || '_' || TG_TABLE_NAME), ''); RETURN NULL; END $$")
+        << QStringLiteral(
+               "CREATE TRIGGER kartelon_change_notice AFTER INSERT OR UPDATE OR DELETE OR "
+               "TRUNCATE ON %1 FOR EACH STATEMENT EXECUTE FUNCTION kartelon_notify_change()")
+               .arg(quoteName(def.name));
     return out;
   }
   QString columnType(FieldType type) const override {

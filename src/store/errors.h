@@ -30,3 +30,10 @@ class RecordChanged : public DatabaseError {
   QString dataset;
   qint64 rowId;
 };
+
+// The connection to the catalogue server was lost: the operation that met it was not done (a save
+// is not saved); the next one connects again. The message says so for the user.
+class ConnectionLost : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};

@@ -2,15 +2,38 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QTimer>
+#include <algorithm>
 #include <map>
 
+#include "change_listener.h"
 #include "dialect.h"
 #include "errors.h"
+#include "i18n/mesajlar.h"
 #include "schema.h"
 #include "server.h"
 
+// What a table on the server needs to connect again and to hear of other stations' changes.
+struct ServerTable {
+  ServerAddress address;
+  QString schema, table;
+  std::unique_ptr<ChangeListener> listener;
+  QStringList retired;  // connections lost, kept until the statements prepared on them are gone
+  std::unique_ptr<QObject> context = std::make_unique<QObject>();  // for deferred calls
+};
+
 namespace {
+
+// The catalogue's text for a lost server connection.
+constexpr int connectionLostMessage = 1302;
+
+[[noreturn]] void throwLost(const QString& label, const QString& why) {
+  QString text = mesaj(connectionLostMessage);
+  if (text.isEmpty()) text = QStringLiteral("Connection to the server lost");
+  throw ConnectionLost(QStringLiteral("%1\r\r%2: %3").arg(text, label, why));
+}
 
 // Open files by canonical path, so every cursor on a file uses the same connection.
 std::map<QString, std::weak_ptr<TableFile>>& openFiles() {
@@ -50,10 +73,13 @@ TableFile::TableFile(const QString& path, const QString& connectionName)
     : path_(path), connection_(connectionName), dialect_(&sqliteDialect()) {}
 
 TableFile::~TableFile() {
+  if (server_) server_->listener.reset();
   if (batchDepth_ > 0 && db_.isOpen()) db_.commit();
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(connection_);
+  if (server_)
+    for (const QString& name : server_->retired) QSqlDatabase::removeDatabase(name);
 }
 
 std::shared_ptr<TableFile> TableFile::open(const QString& path, const QString& label) {
@@ -106,6 +132,24 @@ void TableFile::connectOrThrow(const ServerAddress& server, const QString& schem
     throw DatabaseError(QStringLiteral("%1: %2. Server: %3").arg(label, cause, path_));
   };
   dialect_ = &postgresDialect();
+  server_ = std::make_unique<ServerTable>();
+  server_->address = server;
+  server_->schema = schema;
+  server_->table = table;
+  try {
+    openServerConnection(label);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(QStringLiteral("%1. Server: %2").arg(e.message(), path_));
+  }
+  if (mustExist && columns(table).isEmpty()) fail(QStringLiteral("Table does not exist"));
+}
+
+// Opens db_ under connection_ on the server; DatabaseError "<label>: <cause>".
+void TableFile::openServerConnection(const QString& label) {
+  const ServerAddress& server = server_->address;
+  auto fail = [&](const QString& cause) {
+    throw DatabaseError(QStringLiteral("%1: %2").arg(label, cause));
+  };
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_);
   if (!db_.isValid()) fail(QStringLiteral("the PostgreSQL driver of Qt (QPSQL) is not installed"));
   db_.setHostName(server.host);
@@ -116,10 +160,94 @@ void TableFile::connectOrThrow(const ServerAddress& server, const QString& schem
   db_.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=kartelon"));
   if (!db_.open()) fail(errorText(db_.lastError()));
   QSqlQuery q(db_);
-  if (!q.exec(QStringLiteral("SET search_path TO %1").arg(quoteName(schema))))
+  if (!q.exec(QStringLiteral("SET search_path TO %1").arg(quoteName(server_->schema))))
     fail(errorText(q.lastError()));
   q.finish();
-  if (mustExist && columns(table).isEmpty()) fail(QStringLiteral("Table does not exist"));
+}
+
+int TableFile::listen(std::function<void()> changed) {
+  const int id = ++nextListener_;
+  listeners_.emplace_back(id, std::move(changed));
+  if (server_ && !server_->table.isEmpty() && !server_->listener && db_.isOpen()) {
+    try {
+      startListening();
+    } catch (const DatabaseError&) {
+      // Without notices the cursors still work; they see other stations' changes on refresh.
+    }
+  }
+  return id;
+}
+
+void TableFile::unlisten(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void TableFile::startListening() {
+  server_->listener = std::make_unique<ChangeListener>(
+      db_, ChangeListener::channel(server_->schema, server_->table), [this] { tellListeners(); },
+      [this] {
+        // Told from inside the listener: let it return before it goes.
+        QTimer::singleShot(0, server_->context.get(), [this] { connectionLost(); });
+      });
+}
+
+void TableFile::tellListeners() {
+  const auto copy = listeners_;  // a listener may stop listening while being told
+  for (const auto& [id, changed] : copy)
+    if (std::any_of(listeners_.begin(), listeners_.end(),
+                    [&](const auto& l) { return l.first == id; }))
+      changed();
+}
+
+void TableFile::connectionLost() {
+  server_->listener.reset();
+  // Try to come back at once and then every second, so that open windows catch up by themselves
+  // when the server answers again; any use in between tries as well.
+  auto retry = std::make_shared<std::function<void()>>();
+  *retry = [this, retry] {
+    if (!server_->listener) {
+      try {
+        ensureConnected(server_->table);
+      } catch (const DatabaseError&) {
+      }
+    }
+    if (!server_->listener && !listeners_.empty())
+      QTimer::singleShot(1000, server_->context.get(), *retry);
+  };
+  QTimer::singleShot(0, server_->context.get(), *retry);
+}
+
+void TableFile::ensureConnected(const QString& label) {
+  if (!server_ || (db_.isOpen() && (server_->listener || listeners_.empty()))) return;
+  if (db_.isOpen() && !server_->table.isEmpty()) {
+    // Connected, but not listening (the listener found the connection dead, or never started).
+    try {
+      startListening();
+      return;
+    } catch (const DatabaseError&) {
+    }
+  }
+  if (batchDepth_ > 0) throwLost(label, QStringLiteral("the transaction in progress was lost"));
+  // A connection of its own: the old one keeps its driver until the statements prepared on it
+  // are gone.
+  server_->listener.reset();
+  server_->retired << connection_;
+  db_ = QSqlDatabase();
+  connection_ = nextConnectionName();
+  try {
+    openServerConnection(label);
+  } catch (const DatabaseError& e) {
+    throwLost(label, e.message());
+  }
+  ++epoch_;
+  if (!listeners_.empty() && !server_->table.isEmpty()) {
+    try {
+      startListening();
+    } catch (const DatabaseError&) {
+    }
+    // Whatever the other stations saved meanwhile.
+    QTimer::singleShot(0, server_->context.get(), [this] { tellListeners(); });
+  }
 }
 
 void TableFile::openOrThrow(const QString& label, bool mustExist) {
@@ -149,6 +277,7 @@ QSet<QString> TableFile::columns(const QString& table) const {
 }
 
 void TableFile::exec(const QString& sql) {
+  ensureConnected(QFileInfo(path_).fileName());
   QSqlQuery q(db_);
   if (!q.exec(sql))
     throw DatabaseError(
@@ -157,6 +286,7 @@ void TableFile::exec(const QString& sql) {
 }
 
 QSqlQuery TableFile::prepare(const QString& sql, const QString& label) {
+  ensureConnected(label);
   QSqlQuery q(db_);
   if (!q.prepare(sql))
     throw DatabaseError(QStringLiteral("%1: %2").arg(label, errorText(q.lastError())));
@@ -167,6 +297,9 @@ void TableFile::run(QSqlQuery& query, const QString& label) {
   if (!query.exec()) {
     const QString text = errorText(query.lastError());
     query.finish();
+    const QSqlDriver* driver = query.driver();
+    if (driver && driver->dbmsType() == QSqlDriver::PostgreSQL && !driver->isOpen())
+      throwLost(label, text);
     throw DatabaseError(QStringLiteral("%1: %2").arg(label, text));
   }
 }

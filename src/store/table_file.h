@@ -9,7 +9,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Dialect;
 
@@ -57,16 +59,36 @@ class TableFile {
   // Changes with every write through this file, so cursors know when their read-ahead is stale.
   quint64 generation() const { return generation_; }
 
+  // A table on the server is shared with other stations. `changed` runs from the event loop when
+  // another station's change to it was committed, and after a lost connection came back (changes
+  // may have been missed meanwhile). Files: never. Returns the id unlisten takes.
+  int listen(std::function<void()> changed);
+  void unlisten(int id);
+  // Connects again when the server connection was lost: statements prepared before that must be
+  // prepared again (connectionEpoch changes). ConnectionLost while the server does not answer.
+  // Nothing for a file.
+  void ensureConnected(const QString& label);
+  quint64 connectionEpoch() const { return epoch_; }
+
  private:
   TableFile(const QString& path, const QString& connectionName);
   void openOrThrow(const QString& label, bool mustExist);
   void connectOrThrow(const struct ServerAddress& server, const QString& schema,
                       const QString& table, const QString& label, bool mustExist);
+  void openServerConnection(const QString& label);
+  void startListening();
+  void connectionLost();
+  void tellListeners();
 
   QString path_;
   QString connection_;
   QSqlDatabase db_;
   const Dialect* dialect_;
+  // The server's table and what keeps it shared (empty for a file).
+  std::unique_ptr<struct ServerTable> server_;
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  int nextListener_ = 0;
+  quint64 epoch_ = 0;
   int batchDepth_ = 0;
   int batchEvery_ = 0;
   int pending_ = 0;

@@ -2,13 +2,13 @@
 // reaches the open cursors of the others; four stations inserting and editing at once lose no
 // record and no update; a station whose server stops and starts again in the middle of its work
 // reports it, reconnects and carries on, and every save it reported is there.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <unistd.h>
-
 #include <cstdio>
 #include <functional>
 
@@ -61,7 +61,11 @@ void saveUntilDone(Dataset& ds, Save save) {
     } catch (const RecordChanged&) {
     } catch (const DatabaseError& e) {
       say(QStringLiteral("reported: ") + e.message());
-      if (ds.State() != DatasetState::Browse) ds.Cancel();
+      try {
+        if (ds.State() != DatasetState::Browse) ds.Cancel();
+      } catch (const DatabaseError&) {
+        // Cancelling re-reads the record it stood on; the server may still be away.
+      }
       QThread::msleep(100);
     }
   }
@@ -240,7 +244,7 @@ TEST_F(StationsTest, EditingCursorKeepsItsEditAndCatchesUpAfterwards) {
 TEST_F(StationsTest, FourStationsAtOnceLoseNoRecordAndNoUpdate) {
   // 10,000 records a station in bench/; here fewer, the same work. Each counter record gets one
   // in four of every station's records: perStation in all.
-  constexpr int perStation = 148;
+  constexpr int perStation = 1000;
   auto cursor = open(DatasetId::bar_bilgi2);
   Dataset& ds = *cursor;
   for (int c = 1; c <= 4; ++c) {
@@ -281,12 +285,12 @@ namespace {
 class PrivateServer {
  public:
   PrivateServer() {
-    shell_.start(QStringLiteral("bash"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("source \"$1\" >&2 && echo \"$KARTELON_TEST_PG|$PGPASSFILE|"
-                                 "$kartelon_pg_dir|$pg_bin|$kartelon_pg_port\" && read -r _"),
-                  QStringLiteral("bash"),
-                  QStringLiteral(KARTELON_SOURCE_DIR "/scripts/test-server.sh")});
+    shell_.start(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"),
+         QStringLiteral("source \"$1\" >&2 && echo \"$KARTELON_TEST_PG|$PGPASSFILE|"
+                        "$kartelon_pg_dir|$pg_bin|$kartelon_pg_port\" && read -r _"),
+         QStringLiteral("bash"), QStringLiteral(KARTELON_SOURCE_DIR "/scripts/test-server.sh")});
     QByteArray line;
     while (!line.contains('\n') && shell_.waitForReadyRead(60000)) line += shell_.readAll();
     const QStringList parts = QString::fromUtf8(line.trimmed()).split(QLatin1Char('|'));
@@ -302,7 +306,9 @@ class PrivateServer {
     shell_.waitForFinished(30000);
   }
   bool ok() const { return !address.isEmpty(); }
-  bool stop() { return pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")}); }
+  bool stop() {
+    return pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")});
+  }
   bool start() {
     return pgCtl({QStringLiteral("-l"), dir_ + QStringLiteral("/server.log"), QStringLiteral("-o"),
                   QStringLiteral("-h 127.0.0.1 -p %1 -k %2 -F").arg(port_, dir_),
@@ -389,8 +395,8 @@ TEST(StationOutageTest, StationReportsReconnectsAndKeepsEverySaveItReported) {
   for (const QString& line : said.split(QLatin1Char('\n'))) {
     if (!line.startsWith(QStringLiteral("saved "))) continue;
     const QString number = line.mid(6).trimmed();
-    EXPECT_TRUE(ds.Locate(QStringLiteral("Numarasi"), number)) << "reported saved, missing: "
-                                                                << number.toStdString();
+    EXPECT_TRUE(ds.Locate(QStringLiteral("Numarasi"), number))
+        << "reported saved, missing: " << number.toStdString();
     ++checked;
   }
   EXPECT_EQ(checked, count);
