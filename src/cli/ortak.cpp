@@ -12,6 +12,120 @@
 #include "store/dizinler.h"
 #include "store/errors.h"
 
+KomutSatiri& KomutSatiri::deger(const char* ad, QString& hedef) {
+  return deger(ad, [&hedef](const QString& v) {
+    hedef = v;
+    return QString();
+  });
+}
+
+KomutSatiri& KomutSatiri::deger(const char* ad, std::optional<QString>& hedef) {
+  return deger(ad, [&hedef](const QString& v) {
+    hedef = v;
+    return QString();
+  });
+}
+
+KomutSatiri& KomutSatiri::deger(const char* ad, Alici al) {
+  secenekler_.push_back({QString::fromLatin1(ad), false, std::move(al)});
+  return *this;
+}
+
+KomutSatiri& KomutSatiri::tamsayi(const char* ad, int enAz, int enCok, int& hedef) {
+  const QString adi = QString::fromLatin1(ad);
+  return deger(ad, [adi, enAz, enCok, &hedef](const QString& v) {
+    return tamsayi_degeri(adi, v, enAz, enCok, hedef);
+  });
+}
+
+KomutSatiri& KomutSatiri::bayrak(const char* ad, bool& hedef) {
+  secenekler_.push_back({QString::fromLatin1(ad), true, [&hedef](const QString&) {
+                           hedef = true;
+                           return QString();
+                         }});
+  return *this;
+}
+
+KomutSatiri& KomutSatiri::numarali(const char* on, const char* son, int enCok,
+                                   std::function<void(int, const QString&)> al) {
+  aileler_.push_back({QString::fromLatin1(on), QString::fromLatin1(son), enCok, std::move(al)});
+  return *this;
+}
+
+QString KomutSatiri::oku(const QStringList& args) {
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& sec = args[i];
+    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
+      yardim_ = true;
+      continue;
+    }
+    if (!sec.startsWith(QLatin1String("--"))) return QStringLiteral("unexpected '%1'").arg(sec);
+    const auto bulunan = std::find_if(secenekler_.begin(), secenekler_.end(),
+                                      [&](const Secenek& s) { return s.ad == sec; });
+    std::function<QString(const QString&)> al;
+    if (bulunan != secenekler_.end()) {
+      if (bulunan->bayrak) {
+        bulunan->al(QString());
+        continue;
+      }
+      al = bulunan->al;
+    } else {
+      for (const Aile& a : aileler_) {
+        if (!sec.startsWith(a.on) || !sec.endsWith(a.son) ||
+            sec.size() <= a.on.size() + a.son.size())
+          continue;
+        bool ok = false;
+        const int n = sec.mid(a.on.size(), sec.size() - a.on.size() - a.son.size()).toInt(&ok);
+        // Only the plain digits: --text01 or --text+1 is no member of the family.
+        if (!ok || n < 1 || n > a.enCok ||
+            QString::number(n).size() != sec.size() - a.on.size() - a.son.size())
+          continue;
+        al = [n, f = a.al](const QString& v) {
+          f(n, v);
+          return QString();
+        };
+        break;
+      }
+    }
+    if (!al) return QStringLiteral("unknown option '%1'").arg(sec);
+    if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
+    if (const QString hata = al(args[++i]); !hata.isEmpty()) return hata;
+  }
+  return {};
+}
+
+QString tamsayi_degeri(const QString& secenek, const QString& metin, int enAz, int enCok,
+                       int& hedef) {
+  bool ok = false;
+  const qlonglong n = metin.trimmed().toLongLong(&ok);
+  if (!ok || n < enAz || n > enCok) {
+    const QString aralik = enCok == INT_MAX ? QStringLiteral("from %1 on").arg(enAz)
+                                            : QStringLiteral("from %1 to %2").arg(enAz).arg(enCok);
+    return QStringLiteral("%1 must be a whole number %2, not '%3'").arg(secenek, aralik, metin);
+  }
+  hedef = static_cast<int>(n);
+  return {};
+}
+
+std::optional<int> komut_satiri_cevabi(const char* fiil, const QString& hata, bool yardim,
+                                       const QString& kullanim, QTextStream& out,
+                                       QTextStream& err) {
+  if (!hata.isEmpty()) {
+    err << "kartelon " << fiil << ": " << hata << "\n\n" << kullanim;
+    return 2;
+  }
+  if (yardim) {
+    out << kullanim;
+    return 0;
+  }
+  return std::nullopt;
+}
+
+int fiil_hatasi(QTextStream& err, const char* fiil, const QString& metin) {
+  err << "kartelon " << fiil << ": " << metin << '\n';
+  return 1;
+}
+
 void isyerini_hazirla(TData& data) {
   for (Dataset* ds : {&data.isyeri, &data.g_ayar, &data.aktif}) {
     ds->setDatabaseName(veri_dizini());

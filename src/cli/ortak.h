@@ -2,13 +2,66 @@
 // What several verbs share.
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
+#include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "store/veri_kilidi.h"
 
 class TData;
+
+// A verb's command line: "--name value" options, flags and --help / -h, read against the
+// options the verb names. Every verb reads its arguments this way, so they all answer alike.
+class KomutSatiri {
+ public:
+  // Takes an option's value; returns an error text, or an empty one.
+  using Alici = std::function<QString(const QString& deger)>;
+
+  KomutSatiri& deger(const char* ad, QString& hedef);
+  KomutSatiri& deger(const char* ad, std::optional<QString>& hedef);
+  KomutSatiri& deger(const char* ad, Alici al);
+  // A whole number within [enAz, enCok] ("from enAz on" when enCok is INT_MAX).
+  KomutSatiri& tamsayi(const char* ad, int enAz, int enCok, int& hedef);
+  KomutSatiri& bayrak(const char* ad, bool& hedef);
+  // A family such as --text1 ... --text10 or --text1-col ... --text10-col: `on` + n + `son`.
+  KomutSatiri& numarali(const char* on, const char* son, int enCok,
+                        std::function<void(int n, const QString& deger)> al);
+
+  // The first error text, or an empty one.
+  QString oku(const QStringList& args);
+  bool yardim() const { return yardim_; }
+
+ private:
+  struct Secenek {
+    QString ad;
+    bool bayrak = false;
+    std::function<QString(const QString&)> al;
+  };
+  struct Aile {
+    QString on, son;
+    int enCok = 0;
+    std::function<void(int, const QString&)> al;
+  };
+  std::vector<Secenek> secenekler_;
+  std::vector<Aile> aileler_;
+  bool yardim_ = false;
+};
+
+// A whole number within [enAz, enCok] in `hedef`; an error text naming `secenek` otherwise.
+QString tamsayi_degeri(const QString& secenek, const QString& metin, int enAz, int enCok,
+                       int& hedef);
+
+// What a verb answers to its command line before it runs: 2 after the error and the usage on
+// standard error, 0 after the usage on standard output for --help; nothing when it goes on.
+std::optional<int> komut_satiri_cevabi(const char* fiil, const QString& hata, bool yardim,
+                                       const QString& kullanim, QTextStream& out, QTextStream& err);
+
+// "kartelon <fiil>: <metin>" on standard error; 1, a refused input or a failed run.
+int fiil_hatasi(QTextStream& err, const char* fiil, const QString& metin);
 
 // The shared tables open and an active company chosen, as the start-up leaves them. A folder
 // with no company yet gets the default company; with several and none active the user must

@@ -28,23 +28,13 @@ struct Secenekler {
 };
 
 QString ayristir(const QStringList& args, Secenekler& s) {
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& sec = args[i];
-    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
-      s.yardim = true;
-    } else if (sec == QLatin1String("--all")) {
-      s.tumu = true;
-    } else if (sec == QLatin1String("--root") || sec == QLatin1String("--to") ||
-               sec == QLatin1String("--company")) {
-      if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
-      const QString v = args[++i];
-      (sec == QLatin1String("--root") ? s.root
-       : sec == QLatin1String("--to") ? s.hedef
-                                      : s.isyeri) = v;
-    } else {
-      return QStringLiteral("unknown option '%1'").arg(sec);
-    }
-  }
+  KomutSatiri k;
+  k.deger("--root", s.root)
+      .deger("--to", s.hedef)
+      .deger("--company", s.isyeri)
+      .bayrak("--all", s.tumu);
+  if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
+  s.yardim = k.yardim();
   if (s.yardim) return {};
   if (s.root.isEmpty()) return QStringLiteral("--root is required");
   if (s.tumu && !s.isyeri.isEmpty())
@@ -74,22 +64,17 @@ class TerminalIlerlemesi final : public YedekIlerlemesi {
 };
 
 int hata(QTextStream& err, const QString& metin) {
-  err << "kartelon backup: " << metin << '\n';
-  return 1;
+  return fiil_hatasi(err, "backup", metin);
 }
 
 }  // namespace
 
 int verb_backup(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
-  if (const QString h = ayristir(args, s); !h.isEmpty()) {
-    err << "kartelon backup: " << h << "\n\n" << kullanim;
-    return 2;
-  }
-  if (s.yardim) {
-    out << kullanim;
-    return 0;
-  }
+  const QString secenekHatasi = ayristir(args, s);
+  if (const auto cevap = komut_satiri_cevabi("backup", secenekHatasi, s.yardim,
+                                             QString::fromUtf8(kullanim), out, err))
+    return *cevap;
   try {
     program_dizinini_ata(s.root);
     if (!QFileInfo(veri_dizini()).isDir())

@@ -26,29 +26,14 @@ struct Secenekler {
 };
 
 QString ayristir(const QStringList& args, Secenekler& s) {
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& a = args[i];
-    auto deger = [&](QString& hedef) {
-      if (i + 1 >= args.size()) return false;
-      hedef = args[++i];
-      return true;
-    };
-    if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-      s.yardim = true;
-    } else if (a == QLatin1String("--selected")) {
-      s.selected = true;
-    } else if (a == QLatin1String("--check-digits")) {
-      s.checkDigits = true;
-    } else if (a == QLatin1String("--root")) {
-      if (!deger(s.root)) return QStringLiteral("--root needs a folder");
-    } else if (a == QLatin1String("--out")) {
-      if (!deger(s.out)) return QStringLiteral("--out needs a file name");
-    } else if (a == QLatin1String("--filter")) {
-      if (!deger(s.filter)) return QStringLiteral("--filter needs a filter text");
-    } else {
-      return QStringLiteral("unknown option '%1'").arg(a);
-    }
-  }
+  KomutSatiri k;
+  k.deger("--root", s.root)
+      .deger("--out", s.out)
+      .deger("--filter", s.filter)
+      .bayrak("--selected", s.selected)
+      .bayrak("--check-digits", s.checkDigits);
+  if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
+  s.yardim = k.yardim();
   if (s.yardim) return {};
   if (s.root.isEmpty()) return QStringLiteral("--root is required");
   if (s.out.isEmpty()) return QStringLiteral("--out is required");
@@ -65,22 +50,17 @@ QString ayristir(const QStringList& args, Secenekler& s) {
 }
 
 int hata(QTextStream& err, const QString& metin) {
-  err << "kartelon export: " << metin << '\n';
-  return 1;
+  return fiil_hatasi(err, "export", metin);
 }
 
 }  // namespace
 
 int verb_export(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
-  if (const QString h = ayristir(args, s); !h.isEmpty()) {
-    err << "kartelon export: " << h << "\n\n" << kullanim;
-    return 2;
-  }
-  if (s.yardim) {
-    out << kullanim;
-    return 0;
-  }
+  const QString secenekHatasi = ayristir(args, s);
+  if (const auto cevap = komut_satiri_cevabi("export", secenekHatasi, s.yardim,
+                                             QString::fromUtf8(kullanim), out, err))
+    return *cevap;
   if (!QFileInfo(QDir(s.root).filePath(QStringLiteral("DATA"))).isDir())
     return hata(err, QStringLiteral("'%1' holds no program folder (no DATA folder)").arg(s.root));
   try {

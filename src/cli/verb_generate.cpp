@@ -35,68 +35,31 @@ struct Secenekler {
   bool yardim = false;
 };
 
-// A whole number within [enAz, enCok]; an error text otherwise.
-QString tamsayi(const QString& secenek, const QString& metin, int enAz, int enCok, int& hedef) {
-  bool ok = false;
-  const qlonglong n = metin.trimmed().toLongLong(&ok);
-  if (!ok || n < enAz || n > enCok)
-    return QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
-        .arg(secenek)
-        .arg(enAz)
-        .arg(enCok)
-        .arg(metin);
-  hedef = static_cast<int>(n);
-  return {};
-}
-
 QString ayristir(const QStringList& args, Secenekler& s) {
   SeriAyarlari& a = s.seri;
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& sec = args[i];
-    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
-      s.yardim = true;
-      continue;
-    }
-    if (!sec.startsWith(QLatin1String("--"))) return QStringLiteral("unexpected '%1'").arg(sec);
-    if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
-    const QString v = args[++i];
-    QString hata;
-    if (sec == QLatin1String("--root")) {
-      s.root = v;
-    } else if (sec == QLatin1String("--count")) {
-      hata = tamsayi(sec, v, 1, en_cok_kayit, a.adet);
-    } else if (sec == QLatin1String("--prefix")) {
-      a.onek = v;
-    } else if (sec == QLatin1String("--start")) {
-      a.baslangic = v;
-    } else if (sec == QLatin1String("--digits")) {
-      hata = tamsayi(sec, v, 0, 255, a.basamak);
-    } else if (sec == QLatin1String("--suffix")) {
-      a.sonek = v;
-    } else if (sec == QLatin1String("--increment")) {
-      hata = tamsayi(sec, v, -10000, 10000, a.artis);
-    } else if (sec == QLatin1String("--copies")) {
-      hata = tamsayi(sec, v, 1, 10000, a.baski_adedi);
-    } else if (sec == QLatin1String("--group")) {
-      a.grubu = v;
-    } else if (sec == QLatin1String("--format")) {
-      qsizetype bulunan = -1;
-      for (qsizetype j = 0; j < barkod_formatlari.size(); ++j)
-        if (barkod_formatlari[j].compare(v.trimmed(), Qt::CaseInsensitive) == 0) bulunan = j;
-      if (bulunan < 0)
-        return QStringLiteral("--format must be one of: %1; not '%2'")
-            .arg(barkod_formatlari.join(QLatin1String(", ")), v);
-      a.formati = barkod_formatlari[bulunan];
-    } else if (sec.startsWith(QLatin1String("--text"))) {
-      bool ok = false;
-      const int n = sec.mid(6).toInt(&ok);
-      if (!ok || n < 1 || n > 10) return QStringLiteral("unknown option '%1'").arg(sec);
-      a.yazilar[n - 1] = v;
-    } else {
-      return QStringLiteral("unknown option '%1'").arg(sec);
-    }
-    if (!hata.isEmpty()) return hata;
-  }
+  KomutSatiri k;
+  k.deger("--root", s.root)
+      .tamsayi("--count", 1, en_cok_kayit, a.adet)
+      .deger("--prefix", a.onek)
+      .deger("--start", a.baslangic)
+      .tamsayi("--digits", 0, 255, a.basamak)
+      .deger("--suffix", a.sonek)
+      .tamsayi("--increment", -10000, 10000, a.artis)
+      .tamsayi("--copies", 1, 10000, a.baski_adedi)
+      .deger("--group", a.grubu)
+      .deger("--format",
+             [&a](const QString& v) {
+               for (const QString& ad : barkod_formatlari)
+                 if (ad.compare(v.trimmed(), Qt::CaseInsensitive) == 0) {
+                   a.formati = ad;
+                   return QString();
+                 }
+               return QStringLiteral("--format must be one of: %1; not '%2'")
+                   .arg(barkod_formatlari.join(QLatin1String(", ")), v);
+             })
+      .numarali("--text", "", 10, [&a](int n, const QString& v) { a.yazilar[n - 1] = v; });
+  if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
+  s.yardim = k.yardim();
   if (s.yardim) return {};
   if (s.root.isEmpty()) return QStringLiteral("--root is required");
   try {
@@ -108,22 +71,17 @@ QString ayristir(const QStringList& args, Secenekler& s) {
 }
 
 int hata(QTextStream& err, const QString& metin) {
-  err << "kartelon generate: " << metin << '\n';
-  return 1;
+  return fiil_hatasi(err, "generate", metin);
 }
 
 }  // namespace
 
 int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
-  if (const QString h = ayristir(args, s); !h.isEmpty()) {
-    err << "kartelon generate: " << h << "\n\n" << kullanimMetni();
-    return 2;
-  }
-  if (s.yardim) {
-    out << kullanimMetni();
-    return 0;
-  }
+  const QString secenekHatasi = ayristir(args, s);
+  if (const auto cevap =
+          komut_satiri_cevabi("generate", secenekHatasi, s.yardim, kullanimMetni(), out, err))
+    return *cevap;
   try {
     if (!QDir().mkpath(s.root))
       return hata(err, QStringLiteral("cannot create the folder '%1'").arg(s.root));

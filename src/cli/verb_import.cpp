@@ -28,58 +28,29 @@ struct Secenekler {
   bool yardim = false;
 };
 
-QString sayi(const QString& secenek, const QString& metin, int& hedef) {
-  bool ok = false;
-  const int n = metin.trimmed().toInt(&ok);
-  if (!ok || n < 1)
-    return QStringLiteral("%1 must be a whole number from 1 on, not '%2'").arg(secenek, metin);
-  hedef = n;
-  return {};
-}
-
 QString ayristir(const QStringList& args, Secenekler& s) {
   ExcelGirisAyarlari& a = s.a;
   a.ilk_satir = 1;
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& sec = args[i];
-    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
-      s.yardim = true;
-      continue;
-    }
-    if (!sec.startsWith(QLatin1String("--"))) return QStringLiteral("unexpected '%1'").arg(sec);
-    if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
-    const QString v = args[++i];
-    QString hata;
-    if (sec == QLatin1String("--root")) {
-      s.root = v;
-    } else if (sec == QLatin1String("--in")) {
-      s.in = v;
-    } else if (sec == QLatin1String("--sheet")) {
-      hata = sayi(sec, v, a.sayfa);
-    } else if (sec == QLatin1String("--first-row")) {
-      hata = sayi(sec, v, a.ilk_satir);
-    } else if (sec == QLatin1String("--last-row")) {
-      int n = 0;
-      hata = sayi(sec, v, n);
-      a.son_satir = n;
-    } else if (sec == QLatin1String("--number-col")) {
-      a.numara_sutunu = v;
-    } else if (sec == QLatin1String("--format")) {
-      a.format = v;
-    } else if (sec == QLatin1String("--format-col")) {
-      a.format_sutunu = v;
-    } else if (sec == QLatin1String("--count-col")) {
-      a.adet_sutunu = v;
-    } else if (sec.startsWith(QLatin1String("--text")) && sec.endsWith(QLatin1String("-col"))) {
-      bool ok = false;
-      const int n = sec.mid(6, sec.size() - 10).toInt(&ok);
-      if (!ok || n < 1 || n > 10) return QStringLiteral("unknown option '%1'").arg(sec);
-      a.yazi_sutunlari[n - 1] = v;
-    } else {
-      return QStringLiteral("unknown option '%1'").arg(sec);
-    }
-    if (!hata.isEmpty()) return hata;
-  }
+  KomutSatiri k;
+  k.deger("--root", s.root)
+      .deger("--in", s.in)
+      .tamsayi("--sheet", 1, INT_MAX, a.sayfa)
+      .tamsayi("--first-row", 1, INT_MAX, a.ilk_satir)
+      .deger("--last-row",
+             [&a](const QString& v) {
+               int n = 0;
+               const QString hata = tamsayi_degeri(QStringLiteral("--last-row"), v, 1, INT_MAX, n);
+               if (hata.isEmpty()) a.son_satir = n;
+               return hata;
+             })
+      .deger("--number-col", a.numara_sutunu)
+      .deger("--format", a.format)
+      .deger("--format-col", a.format_sutunu)
+      .deger("--count-col", a.adet_sutunu)
+      .numarali("--text", "-col", 10,
+                [&a](int n, const QString& v) { a.yazi_sutunlari[n - 1] = v; });
+  if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
+  s.yardim = k.yardim();
   if (s.yardim) return {};
   if (s.root.isEmpty()) return QStringLiteral("--root is required");
   if (s.in.isEmpty()) return QStringLiteral("--in is required");
@@ -87,22 +58,17 @@ QString ayristir(const QStringList& args, Secenekler& s) {
 }
 
 int hata(QTextStream& err, const QString& metin) {
-  err << "kartelon import: " << metin << '\n';
-  return 1;
+  return fiil_hatasi(err, "import", metin);
 }
 
 }  // namespace
 
 int verb_import(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
-  if (const QString h = ayristir(args, s); !h.isEmpty()) {
-    err << "kartelon import: " << h << "\n\n" << kullanim;
-    return 2;
-  }
-  if (s.yardim) {
-    out << kullanim;
-    return 0;
-  }
+  const QString secenekHatasi = ayristir(args, s);
+  if (const auto cevap = komut_satiri_cevabi("import", secenekHatasi, s.yardim,
+                                             QString::fromUtf8(kullanim), out, err))
+    return *cevap;
   try {
     if (!QDir().mkpath(s.root))
       return hata(err, QStringLiteral("cannot create the folder '%1'").arg(s.root));

@@ -4,6 +4,7 @@
 
 #include "i18n/dil.h"
 #include "i18n/mesajlar.h"
+#include "ortak.h"
 #include "verbs.h"
 
 namespace {
@@ -21,24 +22,10 @@ struct Secenekler {
 };
 
 QString ayristir(const QStringList& args, Secenekler& s) {
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& sec = args[i];
-    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
-      s.yardim = true;
-      continue;
-    }
-    if (!sec.startsWith(QLatin1String("--"))) return QStringLiteral("unexpected '%1'").arg(sec);
-    if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
-    const QString v = args[++i];
-    if (sec == QLatin1String("--out"))
-      s.cikti = v;
-    else if (sec == QLatin1String("--root"))
-      s.kok = v;
-    else if (sec == QLatin1String("--code"))
-      s.kod = v;
-    else
-      return QStringLiteral("unknown option '%1'").arg(sec);
-  }
+  KomutSatiri k;
+  k.deger("--out", s.cikti).deger("--root", s.kok).deger("--code", s.kod);
+  if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
+  s.yardim = k.yardim();
   if (s.yardim) return {};
   if (s.cikti.isEmpty()) return QStringLiteral("--out is required");
   if (s.kod.isEmpty() != s.kok.isEmpty()) return QStringLiteral("--code and --root go together");
@@ -50,22 +37,17 @@ QString ayristir(const QStringList& args, Secenekler& s) {
 }
 
 int hata(QTextStream& err, const QString& metin) {
-  err << "kartelon language: " << metin << '\n';
-  return 1;
+  return fiil_hatasi(err, "language", metin);
 }
 
 }  // namespace
 
 int verb_language(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
-  if (const QString h = ayristir(args, s); !h.isEmpty()) {
-    err << "kartelon language: " << h << "\n\n" << kullanim;
-    return 2;
-  }
-  if (s.yardim) {
-    out << kullanim;
-    return 0;
-  }
+  const QString secenekHatasi = ayristir(args, s);
+  if (const auto cevap = komut_satiri_cevabi("language", secenekHatasi, s.yardim,
+                                             QString::fromUtf8(kullanim), out, err))
+    return *cevap;
   if (!s.kod.isEmpty()) {
     const QString klasor = QDir(s.kok).filePath(QStringLiteral("Help/Lang"));
     if (!dil_dosyasini_yukle(s.kod, klasor))

@@ -41,42 +41,24 @@ const char* kullanim =
 
 // Parses the arguments; returns an error text, or an empty string.
 QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& a = args[i];
-    auto deger = [&](QString& hedef) -> bool {
-      if (i + 1 >= args.size()) return false;
-      hedef = args[++i];
-      return true;
-    };
-    QString v;
-    if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-      yardim = true;
-    } else if (a == QLatin1String("--root")) {
-      if (!deger(s.root)) return "--root needs a folder";
-    } else if (a == QLatin1String("--out")) {
-      if (!deger(s.out)) return "--out needs a file name";
-    } else if (a == QLatin1String("--printer")) {
-      if (!deger(s.printer)) return "--printer needs a printer name";
-    } else if (a == QLatin1String("--calibration")) {
-      if (!deger(v)) return "--calibration needs a printer name";
-      s.calibration = v;
-    } else if (a == QLatin1String("--design")) {
-      if (!deger(v)) return "--design needs a design name";
-      s.design = v;
-    } else if (a == QLatin1String("--start")) {
-      bool ok = false;
-      if (!deger(v) || (s.start = v.toInt(&ok), !ok))
-        return QStringLiteral("--start needs a whole number, not '%1'").arg(v);
-    } else if (a == QLatin1String("--selected")) {
-      s.selected = true;
-    } else if (a == QLatin1String("--frames")) {
-      s.frames = true;
-    } else if (a == QLatin1String("--skip-invalid")) {
-      s.skipInvalid = true;
-    } else {
-      return QStringLiteral("unknown option '%1'").arg(a);
-    }
-  }
+  KomutSatiri k;
+  k.deger("--root", s.root)
+      .deger("--out", s.out)
+      .deger("--printer", s.printer)
+      .deger("--calibration", s.calibration)
+      .deger("--design", s.design)
+      .deger("--start",
+             [&s](const QString& v) {
+               bool ok = false;
+               s.start = v.toInt(&ok);
+               return ok ? QString()
+                         : QStringLiteral("--start needs a whole number, not '%1'").arg(v);
+             })
+      .bayrak("--selected", s.selected)
+      .bayrak("--frames", s.frames)
+      .bayrak("--skip-invalid", s.skipInvalid);
+  if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
+  yardim = k.yardim();
   if (yardim) return {};
   if (s.root.isEmpty()) return "--root is required";
   if (s.out.isEmpty() == s.printer.isEmpty()) return "give either --out FILE.pdf or --printer NAME";
@@ -86,8 +68,7 @@ QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
 }
 
 int hata(QTextStream& err, const QString& metin) {
-  err << "kartelon print: " << metin << '\n';
-  return 1;
+  return fiil_hatasi(err, "print", metin);
 }
 
 }  // namespace
@@ -95,14 +76,10 @@ int hata(QTextStream& err, const QString& metin) {
 int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
   bool yardim = false;
-  if (const QString h = ayristir(args, s, yardim); !h.isEmpty()) {
-    err << "kartelon print: " << h << "\n\n" << kullanim;
-    return 2;
-  }
-  if (yardim) {
-    out << kullanim;
-    return 0;
-  }
+  const QString secenekHatasi = ayristir(args, s, yardim);
+  if (const auto cevap = komut_satiri_cevabi("print", secenekHatasi, yardim,
+                                             QString::fromUtf8(kullanim), out, err))
+    return *cevap;
   if (!QFileInfo(QDir(s.root).filePath(QStringLiteral("DATA"))).isDir())
     return hata(err, QStringLiteral("'%1' holds no program folder (no DATA folder)").arg(s.root));
 

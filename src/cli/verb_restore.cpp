@@ -24,20 +24,10 @@ struct Secenekler {
 };
 
 QString ayristir(const QStringList& args, Secenekler& s) {
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& sec = args[i];
-    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
-      s.yardim = true;
-      continue;
-    }
-    QString* hedef = sec == QLatin1String("--root")      ? &s.root
-                     : sec == QLatin1String("--from")    ? &s.yedek
-                     : sec == QLatin1String("--company") ? &s.isyeri
-                                                         : nullptr;
-    if (!hedef) return QStringLiteral("unknown option '%1'").arg(sec);
-    if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(sec);
-    *hedef = args[++i];
-  }
+  KomutSatiri k;
+  k.deger("--root", s.root).deger("--from", s.yedek).deger("--company", s.isyeri);
+  if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
+  s.yardim = k.yardim();
   if (s.yardim) return {};
   if (s.root.isEmpty()) return QStringLiteral("--root is required");
   if (s.yedek.isEmpty()) return QStringLiteral("--from is required");
@@ -59,14 +49,10 @@ QString ne_geri_yuklendi(const GeriYuklemeRaporu& r) {
 
 int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
   Secenekler s;
-  if (const QString h = ayristir(args, s); !h.isEmpty()) {
-    err << "kartelon restore: " << h << "\n\n" << kullanim;
-    return 2;
-  }
-  if (s.yardim) {
-    out << kullanim;
-    return 0;
-  }
+  const QString secenekHatasi = ayristir(args, s);
+  if (const auto cevap = komut_satiri_cevabi("restore", secenekHatasi, s.yardim,
+                                             QString::fromUtf8(kullanim), out, err))
+    return *cevap;
   try {
     if (!QDir().mkpath(s.root)) {
       err << "kartelon restore: cannot create the folder '" << s.root << "'\n";

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "ortak.h"
 #include "printing/etiket_stoku.h"
 #include "store/dizinler.h"
 #include "verbs.h"
@@ -25,28 +26,16 @@ QString mm(int yuzdeBir) {
 int verb_stock(const QStringList& args, QTextStream& out, QTextStream& err) {
   QString arama, kok;
   bool aranacak = false;
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& sec = args[i];
-    if (sec == QLatin1String("--help") || sec == QLatin1String("-h")) {
-      out << kullanim;
-      return 0;
-    }
-    const bool bilinen = sec == QLatin1String("--search") || sec == QLatin1String("--root");
-    if (!bilinen || i + 1 >= args.size()) {
-      err << "kartelon stock: "
-          << (bilinen ? QStringLiteral("%1 needs a value").arg(sec)
-                      : QStringLiteral("unknown option '%1'").arg(sec))
-          << "\n\n"
-          << kullanim;
-      return 2;
-    }
-    if (sec == QLatin1String("--search")) {
-      arama = args[++i];
-      aranacak = true;
-    } else {
-      kok = args[++i];
-    }
-  }
+  KomutSatiri k;
+  k.deger("--search", [&](const QString& v) {
+     arama = v;
+     aranacak = true;
+     return QString();
+   }).deger("--root", kok);
+  const QString secenekHatasi = k.oku(args);
+  if (const auto cevap = komut_satiri_cevabi("stock", secenekHatasi, k.yardim(),
+                                             QString::fromUtf8(kullanim), out, err))
+    return *cevap;
   if (!kok.isEmpty()) program_dizinini_ata(kok);
 
   const StokListesi liste = etiket_stoklari(program_dizini());

@@ -9,9 +9,14 @@
 #include <utility>
 
 #include "errors.h"
+#include "i18n/mesajlar.h"
 #include "table_file.h"
+#include "tablo_yukseltme.h"
 
 namespace {
+
+// The catalogue's text for a save refused because the record changed elsewhere.
+constexpr int recordChangedMessage = 1301;
 
 bool isWhole(FieldType t) {
   return t == FieldType::Short || t == FieldType::Integer || t == FieldType::Counter;
@@ -235,7 +240,7 @@ Dataset::Dataset(DatasetId id) : def_(&datasetDef(id)), table_(&tableDef(def_->t
     cols << quoteName(declared[i].name);
     fields_.push_back(std::move(field));
   }
-  columns_ = cols.join(QLatin1String(", "));
+  declaredColumns_ = columns_ = cols.join(QLatin1String(", "));
   buf_.resize(fields_.size());
   old_.resize(fields_.size());
   changed_.assign(fields_.size(), false);
@@ -287,6 +292,14 @@ void Dataset::Open() {
   for (const auto& f : fields_)
     if (!present.contains(f->FieldName().toLower()))
       fail(QStringLiteral("Field '%1' not found").arg(f->FieldName()));
+  const FieldDef* version = table_->version();
+  versioned_ =
+      version && (present.contains(version->name.toLower()) || kayit_surumu_ekle(*file, *table_));
+  columns_ = versioned_ ? declaredColumns_ + QStringLiteral(", ") + quoteName(version->name)
+                        : declaredColumns_;
+  const size_t width = fields_.size() + (versioned_ ? 1 : 0);
+  buf_.resize(width);
+  old_.resize(width);
   // Files made elsewhere may lack our indexes; they only speed things up, so failures are fine.
   for (const IndexDef& ix : table_->indexes)
     if (present.contains(ix.field.toLower())) {
@@ -429,9 +442,11 @@ void Dataset::loadIdsNow() {
 }
 
 void Dataset::readRow(QSqlQuery& q, int firstColumn, std::vector<QVariant>& into) {
-  into.resize(fields_.size());
-  for (size_t i = 0; i < fields_.size(); ++i)
-    into[i] = normalise(fields_[i]->DataType(), q.value(firstColumn + static_cast<int>(i)));
+  const int count = static_cast<int>(fields_.size());
+  into.resize(fields_.size() + (versioned_ ? 1 : 0));
+  for (int i = 0; i < count; ++i)
+    into[i] = normalise(fields_[i]->DataType(), q.value(firstColumn + i));
+  if (versioned_) into[count] = q.value(firstColumn + count).toLongLong();  // NULL reads as 0
 }
 
 bool Dataset::fetchRow(qint64 id) {
@@ -834,15 +849,24 @@ void Dataset::Post() {
       values << storageValue(static_cast<int>(i));
     }
     if (!sets.isEmpty()) {
-      QSqlQuery& q = statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                   .arg(table, sets.join(QLatin1String(", "))));
+      QString where = QStringLiteral("rowid = ?");
       values << ids_[pos_];
+      if (versioned_) {
+        const QString v = quoteName(recordVersionField);
+        sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(v);
+        where += QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(v);
+        values << buf_[fields_.size()].toLongLong();
+      }
+      QSqlQuery& q = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                   .arg(table, sets.join(QLatin1String(", ")), where));
       for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
       TableFile::run(q, def_->name);
       const int affected = q.numRowsAffected();
       q.finish();
-      if (affected == 0)
+      if (affected == 0) {
+        if (versioned_ && fetchRow(ids_[pos_])) refuseChanged();
         fail(QStringLiteral("Record not found; it was deleted through another cursor"));
+      }
       file_->wrote();
     }
   }
@@ -854,6 +878,22 @@ void Dataset::Post() {
   if (added) notify(Change::Rows);
   notify(Change::State);
   fire(AfterPost);
+}
+
+void Dataset::refuseChanged() {
+  // fetchRow has put the record as it is now into the buffer: the edit is over, and whoever
+  // shows this record shows the other station's values before being told why.
+  state_ = DatasetState::Browse;
+  modified_ = false;
+  std::fill(changed_.begin(), changed_.end(), false);
+  const qint64 id = ids_[pos_];
+  syncDetails();
+  notify(Change::State);
+  fire(AfterCancel);
+  fire(AfterScroll);
+  QString text = mesaj(recordChangedMessage);
+  if (text.isEmpty()) text = def_->name + QStringLiteral(": Record changed by another user");
+  throw RecordChanged(text, def_->name, id);
 }
 
 void Dataset::Cancel() {

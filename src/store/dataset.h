@@ -41,6 +41,11 @@
 //
 // Errors are DatabaseError with "<dataset>: <what>" messages; a declared field missing from the
 // file gives exactly "<dataset>: Field '<name>' not found".
+//
+// Record versions: Edit reads the record's version with it; Post writes only while the stored
+// version is still that one, and raises it. When the record changed in between (another station,
+// another cursor), Post writes nothing, leaves Edit with the record as it is now (observers told,
+// AfterCancel and AfterScroll run) and throws RecordChanged with the message for the user.
 
 #include <QDate>
 #include <QDateTime>
@@ -190,6 +195,8 @@ class Dataset {
   void Refresh();
   // True while a deferred Refresh has not run yet.
   bool RefreshPending() const { return stale_; }
+  // Whether the open table keeps record versions (see schema.h); saves then check them.
+  bool HasRecordVersion() const { return versioned_; }
   // Each post is already on disk; kept so rules read like the product's flush calls.
   void FlushBuffers() {}
 
@@ -283,12 +290,15 @@ class Dataset {
   void setFieldValue(int index, const QVariant& v);
   QVariant storageValue(int index) const;
   [[noreturn]] void fail(const QString& what) const;
+  [[noreturn]] void refuseChanged();
 
   const DatasetDef* def_;
   const TableDef* table_;
   std::vector<std::unique_ptr<Field>> fields_;
   QHash<QString, int> byName_;  // lower-case field name -> index
-  QString columns_;             // quoted declared columns for SELECT
+  QString declaredColumns_;     // quoted declared columns
+  QString columns_;             // the same and the version column when the file has one
+  bool versioned_ = false;      // records carry a version, kept after the fields in buf_
 
   QString folder_;
   std::shared_ptr<TableFile> file_;

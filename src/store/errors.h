@@ -20,3 +20,13 @@ class DatabaseError : public std::runtime_error {
  private:
   QString message_;
 };
+
+// A save refused because the record changed at another station (or through another cursor) since
+// the edit began. The cursor already shows the record as it is now; the message says so.
+class RecordChanged : public DatabaseError {
+ public:
+  RecordChanged(const QString& message, const QString& dataset, qint64 rowId)
+      : DatabaseError(message), dataset(dataset), rowId(rowId) {}
+  QString dataset;
+  qint64 rowId;
+};

@@ -189,8 +189,13 @@ std::vector<FieldDef> bardzynDtyFields() {
   return f;
 }
 
+std::vector<TableDef> withVersions(std::vector<TableDef> all) {
+  for (TableDef& t : all) t.fields.push_back(of(recordVersionField, F::Integer));
+  return all;
+}
+
 std::vector<TableDef> buildTables() {
-  return {
+  return withVersions({
       {TableId::isyeri, "isyeri", "isyeri.DB", true, isyeriFields(), {}},
       {TableId::aktif, "aktif", "aktif.db", true, aktifFields(), {}},
       {TableId::g_ayar, "g_ayar", "g_ayar.DB", true, gAyarFields(), {}},
@@ -208,7 +213,7 @@ std::vector<TableDef> buildTables() {
        false,
        bardzynDtyFields(),
        {{"i_bar_dzyn_no", "BARDZYN_NO", false}}},
-  };
+  });
 }
 
 QStringList yazilar(const char* pattern) {
@@ -303,6 +308,10 @@ const FieldDef* TableDef::counter() const {
   return nullptr;
 }
 
+const FieldDef* TableDef::version() const {
+  return field(recordVersionField);
+}
+
 const std::vector<TableDef>& tables() {
   static const std::vector<TableDef> all = buildTables();
   return all;
@@ -364,7 +373,11 @@ const DatasetDef& datasetDef(DatasetId id) {
 
 std::vector<FieldDef> declaredFields(const DatasetDef& def) {
   const TableDef& table = tableDef(def.table);
-  if (def.fields.isEmpty()) return table.fields;
+  if (def.fields.isEmpty()) {
+    std::vector<FieldDef> all = table.fields;
+    std::erase_if(all, [](const FieldDef& f) { return f.name == recordVersionField; });
+    return all;
+  }
   std::vector<FieldDef> out;
   out.reserve(def.fields.size());
   for (const QString& name : def.fields) {

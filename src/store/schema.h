@@ -7,6 +7,11 @@
 //   short/integer -> INTEGER, logical -> INTEGER 0/1, date -> TEXT "yyyy-MM-dd",
 //   time -> TEXT "HH:mm:ss", memo -> TEXT, counter -> INTEGER PRIMARY KEY AUTOINCREMENT.
 // An empty field is NULL.
+//
+// Every table also has the record version column "KAYIT_SURUMU" (integer, NULL reads as 0): each
+// save through a cursor raises it by one and is refused when it no longer holds the value the
+// edit started from, so two stations editing the same record cannot overwrite each other
+// silently. No dataset declares it; the cursors keep it beside their fields.
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +43,11 @@ struct TableDef {
 
   const FieldDef* field(const QString& name) const;  // case-blind; nullptr when absent
   const FieldDef* counter() const;                   // the counter field, if any
+  const FieldDef* version() const;                   // the record version column, if any
 };
+
+// The name of the record version column.
+inline const QString recordVersionField = QStringLiteral("KAYIT_SURUMU");
 
 // All tables, in the order of TableId.
 const std::vector<TableDef>& tables();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <array>
 #include <optional>
@@ -265,4 +266,15 @@ int sembol_seceneklerini_ekle(const QString& sirket_klasoru,
       ++eklenen;
     }
   return eklenen;
+}
+
+bool kayit_surumu_ekle(TableFile& dosya, const TableDef& tablo) {
+  const FieldDef* surum = tablo.version();
+  if (!surum) return false;
+  const auto var = [&] { return dosya.database().record(tablo.name).contains(surum->name); };
+  if (var()) return true;
+  QSqlQuery q(dosya.database());
+  q.exec(AlanIfadesi{tablo.name, true, quoteName(surum->name), INTEGER}.sql());
+  q.finish();
+  return var();  // another program may have added it first
 }

@@ -79,3 +79,12 @@ int sembol_seceneklerini_ekle(const QString& sirket_klasoru,
 // The text shown when group C of step 408 stops (its fields are usually there already).
 inline const QString yeni_alanlar_eklendi =
     QStringLiteral("Yeni alanlar başarıyla eklendi. Lütfen programı kapatıp tekrar açınız.");
+
+class TableFile;
+struct TableDef;
+
+// Gives a table file written before records carried a version the record version column (every
+// record then reads as version 0). Nothing is asked or shown: the column is the program's own
+// bookkeeping. Returns whether the file has the column afterwards; a file that cannot be changed
+// (read-only, or locked beyond the wait) stays as it was and is used without versions.
+bool kayit_surumu_ekle(TableFile& dosya, const TableDef& tablo);

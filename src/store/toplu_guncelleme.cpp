@@ -236,6 +236,9 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
 
   QStringList atamalar{quoteName(f.FieldName()) + QStringLiteral(" = ?")};
   QVariantList degerler{saklanan(f, deger)};
+  // A record being edited at another station meanwhile is then refused there, not overwritten.
+  if (ds.HasRecordVersion())
+    atamalar << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(quoteName(recordVersionField));
   // What saving each record would change as well: apostrophes in its texts become blanks (a
   // statement of its own that writes only the rare record holding one) and an empty single-print
   // design takes the current one.

@@ -49,7 +49,8 @@ TEST_F(Catalogue, EveryListedSlotIsFilledAndOthersEmpty) {
   int filled = 0;
   for (int i = 0; i < mesaj_sayisi; ++i)
     if (!mesaj_slotu(mesaj_numarasi(i)).isEmpty()) ++filled;
-  EXPECT_EQ(filled, 123);
+  EXPECT_EQ(filled, 124);  // the 123 listed texts and 1301, a save refused elsewhere
+  EXPECT_FALSE(mesaj_slotu(1301).isEmpty());
   EXPECT_EQ(mesaj_numarasi(0), 1001);
   EXPECT_EQ(mesaj_numarasi(399), 1400);
   EXPECT_EQ(mesaj_numarasi(400), 2001);

@@ -95,11 +95,12 @@ TEST_F(YedeklemeTest, MissingFoldersAreReportedWithTheirOwnMessages) {
     sp.shown.clear();
     YedekSonucu s;
     if (d.otomatik) {
-      // The automatic backup always reads the data folder; move it away to lose the source.
+      // The automatic backup always reads the data folder; move it away to lose the source
+      // (after saving the target: every save writes, and the settings live in that folder).
+      ayar("YEDEKLENECEKDIZIN", d.kaynak_yok ? hedef : yok);
       if (d.kaynak_yok) {
         ASSERT_TRUE(QDir().rename(veri_dizini(), root + "/DATA.tasindi"));
       }
-      ayar("YEDEKLENECEKDIZIN", d.kaynak_yok ? hedef : yok);
       s = otomatik_yedekle(*data);
       if (d.kaynak_yok) {
         ASSERT_TRUE(QDir().rename(root + "/DATA.tasindi", veri_dizini()));
