@@ -54,8 +54,13 @@ const ModuleMatrix& TFTMatrixSymbology::Matrix() {
 int TFTMatrixSymbology::ModuleSize() {
   const ModuleMatrix& m = Matrix();
   if (m.isEmpty() || !Renderer()) return 1;
-  const int height = Renderer()->GetLogicalRect().height();
-  return std::max(1, height / totalRows(m));
+  const Rect rect = Renderer()->GetLogicalRect();
+  const int module = std::max(1, rect.height() / totalRows(m));
+  // A box sized at another resolution, or with margins of another size, can be narrower than
+  // the height's proportions: the module shrinks rather than crossing it. (While the box is
+  // measured it has no width yet.)
+  if (rect.width() > 0) return std::max(1, std::min(module, rect.width() / totalCols(m)));
+  return module;
 }
 
 int TFTMatrixSymbology::GetSymbolWidth() {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "ortak.h"
 #include "store/surum.h"
 #include "verbs.h"
 
@@ -33,9 +32,9 @@ void usage(QTextStream& err) {
   err << "usage: kartelon [--version | VERB [OPTIONS]]\n\nverbs:\n";
   for (const Verb& v : verbs)
     err << "  " << QString::fromLatin1(v.name).leftJustified(12) << v.summary << "\n";
-  err << "\n'kartelon VERB --help' lists a verb's options. Verbs on a catalogue also take\n"
-         "--server postgresql://[user@]host[:port]/database: the catalogue on that server (the\n"
-         "password comes from ~/.pgpass or PGPASSFILE).\n";
+  err << "\n'kartelon VERB --help' lists a verb's options. generate, print, import and export\n"
+         "also take --server postgresql://[user@]host[:port]/database: the catalogue on that\n"
+         "server (the password comes from ~/.pgpass or PGPASSFILE).\n";
 }
 
 }  // namespace
@@ -56,16 +55,8 @@ int run_cli(const QStringList& args) {
     usage(out);
     return 0;
   }
-  for (const Verb& v : verbs) {
-    if (first != QLatin1String(v.name)) continue;
-    QStringList rest = args.mid(1);
-    if (const QString h = sunucu_secenegi(rest); !h.isEmpty()) {
-      err << "kartelon " << first << ": " << h << "\n\n";
-      v.run({QStringLiteral("--help")}, err, err);  // its usage, as for any wrong option
-      return 2;
-    }
-    return v.run(rest, out, err);
-  }
+  for (const Verb& v : verbs)
+    if (first == QLatin1String(v.name)) return v.run(args.mid(1), out, err);
   err << "kartelon: unknown verb '" << first << "'\n\n";
   usage(err);
   return 2;

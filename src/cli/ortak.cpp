@@ -53,6 +53,16 @@ KomutSatiri& KomutSatiri::numarali(const char* on, const char* son, int enCok,
   return *this;
 }
 
+KomutSatiri& KomutSatiri::sunucu() {
+  return deger("--server", [](const QString& metin) {
+    QString neden;
+    const std::optional<ServerAddress> adres = ServerAddress::parse(metin, &neden);
+    if (!adres) return QStringLiteral("--server: ") + neden;
+    setCatalogueServer(adres);
+    return QString();
+  });
+}
+
 QString KomutSatiri::oku(const QStringList& args) {
   for (int i = 0; i < args.size(); ++i) {
     const QString& sec = args[i];
@@ -162,29 +172,6 @@ bool veri_klasorunu_tut(const QString& root, const char* fiil, QTextStream& err,
   err << "kartelon " << fiil << ": a restore is running on " << QDir::toNativeSeparators(root)
       << "; run this again once it has finished\n";
   return false;
-}
-
-QString sunucu_secenegi(QStringList& args) {
-  const QString ad = QStringLiteral("--server");
-  for (int i = 0; i < args.size(); ++i) {
-    QString deger;
-    if (args[i] == ad) {
-      if (i + 1 >= args.size()) return QStringLiteral("--server needs a server address");
-      deger = args[i + 1];
-      args.remove(i, 2);
-    } else if (args[i].startsWith(ad + QLatin1Char('='))) {
-      deger = args[i].mid(ad.size() + 1);
-      args.remove(i);
-    } else {
-      continue;
-    }
-    QString neden;
-    const std::optional<ServerAddress> sunucu = ServerAddress::parse(deger, &neden);
-    if (!sunucu) return QStringLiteral("--server: ") + neden;
-    setCatalogueServer(sunucu);
-    return {};
-  }
-  return {};
 }
 
 namespace {

@@ -27,6 +27,9 @@ class KomutSatiri {
   // A whole number within [enAz, enCok] ("from enAz on" when enCok is INT_MAX).
   KomutSatiri& tamsayi(const char* ad, int enAz, int enCok, int& hedef);
   KomutSatiri& bayrak(const char* ad, bool& hedef);
+  // --server postgresql://[user@]host[:port]/database: the run works on the catalogue on that
+  // server (server.h) instead of the program folder's own setting.
+  KomutSatiri& sunucu();
   // A family such as --text1 ... --text10 or --text1-col ... --text10-col: `on` + n + `son`.
   KomutSatiri& numarali(const char* on, const char* son, int enCok,
                         std::function<void(int n, const QString& deger)> al);
@@ -73,11 +76,6 @@ void isyerini_hazirla(TData& data);
 // on it. A program folder that does not exist yet needs no lock and gets none.
 bool veri_klasorunu_tut(const QString& root, const char* fiil, QTextStream& err,
                         std::unique_ptr<VeriKilidi>& kilit);
-
-// Takes "--server ADDRESS" (or "--server=ADDRESS") out of `args` and makes that server the
-// catalogue of the run. An empty string when there was none or it was taken; else what is wrong
-// with it (a bad option: exit 2).
-QString sunucu_secenegi(QStringList& args);
 
 // Progress of long work on standard error, when it is a terminal; an empty function otherwise.
 // The line is redrawn in place at most a few times a second and ends with the last call.

@@ -12,6 +12,7 @@
 #include "barcode/ean.h"
 #include "barcode/errors.h"
 #include "barcode/matrix.h"
+#include "barcode/matrix_options.h"
 #include "barcode/postnet.h"
 #include "barcode/registry.h"
 #include "barcode/renderer.h"
@@ -139,89 +140,27 @@ std::vector<SymbologyOption> symbologyOptions() {
                      c->SetBarRatio(ratio);
                      return {};
                    }});
-  table.push_back(
-      {QCommandLineOption(QStringLiteral("ecc"),
-                          QStringLiteral("Error correction: QR Code L, M, Q or H; "
-                                         "PDF417 0-8; Aztec 10, 23, 36 or 50 (%)."),
-                          QStringLiteral("LEVEL")),
-       [](TFTBarcodeSymbology& s, const QString& v) -> QString {
-         bool ok = false;
-         const int n = v.toInt(&ok);
-         if (auto* qr = dynamic_cast<TFTQRCode*>(&s)) {
-           const QString u = v.toUpper();
-           if (u.size() != 1 || !QStringLiteral("LMQH").contains(u))
-             return QStringLiteral("--ecc must be L, M, Q or H for %1").arg(s.GetSymbologyName());
-           qr->SetEccLevel(char(u.at(0).unicode()));
-         } else if (auto* pdf = dynamic_cast<TFTPdf417*>(&s)) {
-           if (!ok || n < 0 || n > 8) return QStringLiteral("--ecc must be 0 to 8 for PDF417");
-           pdf->SetEccLevel(n);
-         } else if (auto* aztec = dynamic_cast<TFTAztec*>(&s)) {
-           if (!ok || (n != 10 && n != 23 && n != 36 && n != 50))
-             return QStringLiteral("--ecc must be 10, 23, 36 or 50 for Aztec");
-           aztec->SetEccPercent(n);
-         } else {
-           return notFor(QStringLiteral("ecc"), s);
-         }
-         return {};
-       }});
-  table.push_back(
-      {QCommandLineOption(QStringLiteral("size"),
-                          QStringLiteral("Fixed size: QR Code version 1-40; Data "
-                                         "Matrix ROWSxCOLS (e.g. 24x24, 12x36); "
-                                         "Aztec layers 1-32, or C1-C4 compact."),
-                          QStringLiteral("SIZE")),
-       [](TFTBarcodeSymbology& s, const QString& v) -> QString {
-         bool ok = false;
-         if (auto* qr = dynamic_cast<TFTQRCode*>(&s)) {
-           const int n = v.toInt(&ok);
-           if (!ok || n < 1 || n > 40)
-             return QStringLiteral("--size must be a version of 1 to 40 for %1")
-                 .arg(s.GetSymbologyName());
-           qr->SetVersion(n);
-         } else if (auto* dm = dynamic_cast<TFTDataMatrix*>(&s)) {
-           const QStringList rc = v.toLower().split(QLatin1Char('x'));
-           bool okRows = false, okCols = false;
-           const QSize rowsByCols =
-               rc.size() == 2 ? QSize(rc[0].toInt(&okRows), rc[1].toInt(&okCols)) : QSize();
-           if (!okRows || !okCols)
-             return QStringLiteral("--size must be ROWSxCOLS for %1").arg(s.GetSymbologyName());
-           const auto& sizes = TFTDataMatrix::Sizes();
-           if (std::find(sizes.begin(), sizes.end(), rowsByCols) == sizes.end())
-             return QStringLiteral("Data Matrix has no %1 x %2 size")
-                 .arg(rowsByCols.width())
-                 .arg(rowsByCols.height());
-           dm->SetFixedSize(rowsByCols);
-         } else if (auto* aztec = dynamic_cast<TFTAztec*>(&s)) {
-           const bool compact = v.startsWith(QLatin1Char('c'), Qt::CaseInsensitive);
-           const int n = (compact ? v.mid(1) : v).toInt(&ok);
-           if (!ok || n < 1 || n > (compact ? 4 : 32))
-             return QStringLiteral("--size must be 1-32 or C1-C4 for Aztec");
-           aztec->SetLayers(n, compact);
-         } else {
-           return notFor(QStringLiteral("size"), s);
-         }
-         return {};
-       }});
-  table.push_back(
-      {QCommandLineOption(QStringLiteral("columns"), QStringLiteral("PDF417 data columns, 1-30."),
-                          QStringLiteral("N")),
-       [](TFTBarcodeSymbology& s, const QString& v) -> QString {
-         auto* pdf = dynamic_cast<TFTPdf417*>(&s);
-         if (!pdf) return notFor(QStringLiteral("columns"), s);
-         bool ok = false;
-         const int n = v.toInt(&ok);
-         if (!ok || n < 1 || n > 30) return QStringLiteral("--columns must be 1 to 30");
-         pdf->SetColumns(n);
-         return {};
-       }});
-  table.push_back({QCommandLineOption(QStringLiteral("rectangular"),
-                                      QStringLiteral("Data Matrix: rectangular symbol.")),
-                   [](TFTBarcodeSymbology& s, const QString&) -> QString {
-                     auto* dm = dynamic_cast<TFTDataMatrix*>(&s);
-                     if (!dm) return notFor(QStringLiteral("rectangular"), s);
-                     dm->SetSymbolShape(TFTDataMatrix::Rectangular);
-                     return {};
-                   }});
+  // The two-dimensional options share their checks with the label designs.
+  const auto matrix = [&table](const char* name, const char* description, const char* valueName,
+                               barcode::MatrixOption o) {
+    const QString option = QString::fromLatin1(name);
+    table.push_back({valueName ? QCommandLineOption(option, QString::fromLatin1(description),
+                                                    QString::fromLatin1(valueName))
+                               : QCommandLineOption(option, QString::fromLatin1(description)),
+                     [=](TFTBarcodeSymbology& s, const QString& v) {
+                       return barcode::setMatrixOption(s, o, valueName ? v : QStringLiteral("1"),
+                                                       QStringLiteral("--") + option);
+                     }});
+  };
+  matrix("ecc", "Error correction: QR Code L, M, Q or H; PDF417 0-8; Aztec 10, 23, 36 or 50 (%).",
+         "LEVEL", barcode::MatrixOption::Ecc);
+  matrix("size",
+         "Fixed size: QR Code version 1-40; Data Matrix ROWSxCOLS (e.g. 24x24, 12x36); Aztec "
+         "layers 1-32, or C1-C4 compact.",
+         "SIZE", barcode::MatrixOption::Size);
+  matrix("columns", "PDF417 data columns, 1-30.", "N", barcode::MatrixOption::Columns);
+  matrix("rectangular", "Data Matrix: rectangular symbol.", nullptr,
+         barcode::MatrixOption::Rectangular);
   return table;
 }
 

@@ -1,6 +1,7 @@
 // kartelon server-init and kartelon migrate: a catalogue on a PostgreSQL server.
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "ortak.h"
 #include "store/dizinler.h"
@@ -23,83 +24,52 @@ const char* kullanim_migrate =
     "holds as many records there as in the folder. The folder then works on the server; its\n"
     "files stay as they were.\n";
 
-struct Secenekler {
-  QString root;
-  bool yardim = false;
-};
-
-QString ayristir(const QStringList& args, Secenekler& s) {
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& a = args[i];
-    if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-      s.yardim = true;
-    } else if (a == QLatin1String("--root")) {
-      if (i + 1 >= args.size()) return QStringLiteral("--root needs a folder");
-      s.root = args[++i];
-    } else {
-      return QStringLiteral("unknown option '%1'").arg(a);
-    }
-  }
-  return {};
-}
-
-// Reads the options; 0 to go on, else the exit code (after the usage or the help).
-int baslat(const char* fiil, const char* kullanim, const QStringList& args, Secenekler& s,
-           QTextStream& out, QTextStream& err, bool rootGerekli) {
-  QString h = ayristir(args, s);
-  if (h.isEmpty() && !s.yardim && rootGerekli && s.root.isEmpty())
-    h = QStringLiteral("--root is required");
-  if (h.isEmpty() && !s.yardim && !givenCatalogueServer())
-    h = QStringLiteral("--server is required");
-  if (!h.isEmpty()) {
-    err << "kartelon " << fiil << ": " << h << "\n\n" << kullanim;
-    return 2;
-  }
-  if (s.yardim) {
-    out << kullanim;
-    return -1;
-  }
-  return 0;
-}
-
-int hata(const char* fiil, QTextStream& err, const QString& metin) {
-  err << "kartelon " << fiil << ": " << metin << '\n';
-  return 1;
+// Reads the options; a value when the verb is done (the exit code), nothing when it goes on.
+std::optional<int> oku(const char* fiil, const char* kullanim, const QStringList& args,
+                       QString& root, bool rootGerekli, QTextStream& out, QTextStream& err) {
+  KomutSatiri k;
+  k.deger("--root", root).sunucu();
+  QString hata = k.oku(args);
+  if (hata.isEmpty() && !k.yardim() && rootGerekli && root.isEmpty())
+    hata = QStringLiteral("--root is required");
+  if (hata.isEmpty() && !k.yardim() && !givenCatalogueServer())
+    hata = QStringLiteral("--server is required");
+  return komut_satiri_cevabi(fiil, hata, k.yardim(), QString::fromUtf8(kullanim), out, err);
 }
 
 }  // namespace
 
 int verb_server_init(const QStringList& args, QTextStream& out, QTextStream& err) {
-  Secenekler s;
-  if (const int r = baslat("server-init", kullanim_init, args, s, out, err, false); r != 0)
-    return r < 0 ? 0 : r;
+  QString root;
+  if (const auto cevap = oku("server-init", kullanim_init, args, root, false, out, err))
+    return *cevap;
   const ServerAddress sunucu = *givenCatalogueServer();
   try {
     createEmptyCatalogue(sunucu);
     out << "Laid out an empty catalogue on " << sunucu.text() << ".\n";
-    if (!s.root.isEmpty()) {
-      layOutProgramFolder(s.root);
-      program_dizinini_ata(s.root);
+    if (!root.isEmpty()) {
+      layOutProgramFolder(root);
+      program_dizinini_ata(root);
       saveFolderServer(veri_dizini(), sunucu);
-      out << "The program folder '" << s.root << "' now works on it.\n";
+      out << "The program folder '" << root << "' now works on it.\n";
     }
     return 0;
   } catch (const DatabaseError& e) {
-    return hata("server-init", err, e.message());
+    return fiil_hatasi(err, "server-init", e.message());
   }
 }
 
 int verb_migrate(const QStringList& args, QTextStream& out, QTextStream& err) {
-  Secenekler s;
-  if (const int r = baslat("migrate", kullanim_migrate, args, s, out, err, true); r != 0)
-    return r < 0 ? 0 : r;
+  QString root;
+  if (const auto cevap = oku("migrate", kullanim_migrate, args, root, true, out, err))
+    return *cevap;
   const ServerAddress sunucu = *givenCatalogueServer();
-  if (!QFileInfo(QDir(s.root).filePath(QStringLiteral("DATA"))).isDir())
-    return hata("migrate", err,
-                QStringLiteral("'%1' holds no program folder (no DATA folder)").arg(s.root));
+  if (!QFileInfo(QDir(root).filePath(QStringLiteral("DATA"))).isDir())
+    return fiil_hatasi(err, "migrate",
+                       QStringLiteral("'%1' holds no program folder (no DATA folder)").arg(root));
   try {
     std::unique_ptr<VeriKilidi> kilit;
-    if (!veri_klasorunu_tut(s.root, "migrate", err, kilit)) return 1;
+    if (!veri_klasorunu_tut(root, "migrate", err, kilit)) return 1;
     const std::vector<CopiedTable> tablolar =
         copyFolderToServer(veri_dizini(), sunucu, [&err](const QString& tablo) {
           err << "copying " << tablo << '\n';
@@ -115,13 +85,14 @@ int verb_migrate(const QStringList& args, QTextStream& out, QTextStream& err) {
                        .arg(t.onServer);
     }
     if (!farklar.isEmpty())
-      return hata("migrate", err,
-                  QStringLiteral("the copy is incomplete: ") + farklar.join(QStringLiteral("; ")));
+      return fiil_hatasi(
+          err, "migrate",
+          QStringLiteral("the copy is incomplete: ") + farklar.join(QStringLiteral("; ")));
     saveFolderServer(veri_dizini(), sunucu);
     out << "Copied " << tablolar.size() << " tables onto " << sunucu.text()
         << "; the program folder now works on it.\n";
     return 0;
   } catch (const DatabaseError& e) {
-    return hata("migrate", err, e.message());
+    return fiil_hatasi(err, "migrate", e.message());
   }
 }

@@ -59,16 +59,64 @@ bool sec(TFTBarcodeRenderer& r, const QString& ad) {
 
 }  // namespace
 
+const std::array<SembolSecenegiAlani, 8>& sembol_secenegi_alanlari() {
+  using F = barcode::MatrixFamily;
+  using O = barcode::MatrixOption;
+  static const std::array<SembolSecenegiAlani, 8> alanlar{{
+      {"BARKOD_QR_DUZELTME", F::QRCode, O::Ecc},
+      {"BARKOD_QR_SURUM", F::QRCode, O::Size},
+      {"BARKOD_DM_BOYUT", F::DataMatrix, O::Size},
+      {"BARKOD_DM_DIKDORTGEN", F::DataMatrix, O::Rectangular},
+      {"BARKOD_PDF_DUZELTME", F::Pdf417, O::Ecc},
+      {"BARKOD_PDF_SUTUN", F::Pdf417, O::Columns},
+      {"BARKOD_AZTEC_DUZELTME", F::Aztec, O::Ecc},
+      {"BARKOD_AZTEC_KATMAN", F::Aztec, O::Size},
+  }};
+  return alanlar;
+}
+
+SembolSecenekleri sembol_secenekleri(const std::function<QVariant(const QString&)>& oku) {
+  SembolSecenekleri o;
+  const auto& alanlar = sembol_secenegi_alanlari();
+  for (size_t i = 0; i < alanlar.size(); ++i) {
+    const QVariant v = oku(QString::fromLatin1(alanlar[i].alan));
+    // A logical field reads as a bool; its text would be "true" or "false".
+    o.degerler[i] = v.isNull() ? QString() : v.toString().trimmed();
+  }
+  return o;
+}
+
+QString sembol_seceneklerini_uygula(TFTBarcodeSymbology& s, const SembolSecenekleri& o) {
+  const barcode::MatrixFamily aile = barcode::matrixFamily(s);
+  if (aile == barcode::MatrixFamily::None) return {};
+  const auto& alanlar = sembol_secenegi_alanlari();
+  QString neden;
+  for (size_t i = 0; i < alanlar.size(); ++i) {
+    if (alanlar[i].aile != aile) continue;
+    const QString n = barcode::setMatrixOption(s, alanlar[i].secenek, o.degerler[i],
+                                               QString::fromLatin1(alanlar[i].alan));
+    // A refused value leaves the symbology's own choice; the first reason is reported.
+    if (!n.isEmpty()) {
+      barcode::setMatrixOption(s, alanlar[i].secenek, {}, {});
+      if (neden.isEmpty()) neden = n;
+    }
+  }
+  return neden;
+}
+
 QByteArray barkod_metni(const QString& metin) {
   return barcode::toCp1254(metin);
 }
 
-EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara) {
+EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara,
+                             const SembolSecenekleri& secenekler) {
   using D = EtiketBarkodu::Durum;
   if (numara.isEmpty()) return {};
   TFTBarcodeRenderer& r = renderer();
   if (!sec(r, format))
     return {D::Gecersiz, {}, QStringLiteral("unknown symbology '%1'").arg(format)};
+  if (const QString n = sembol_seceneklerini_uygula(*r.Symbology(), secenekler); !n.isEmpty())
+    return {D::Gecersiz, {}, n};
   // EAN numbers are stored with or without their check digit; the kit computes it. A number of
   // another length (the data part would be the sample or cut) or with a wrong check digit would
   // print a different number; the card's own number check tells which.
@@ -98,6 +146,7 @@ EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara) {
 void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
   TFTBarcodeRenderer& r = renderer();
   if (!sec(r, b.symbology)) return;  // a format the kit does not know prints no barcode
+  if (!sembol_seceneklerini_uygula(*r.Symbology(), b.secenekler).isEmpty()) return;
   QByteArray alinan = b.caption;
   try {
     r.ValidateCaption(alinan);
@@ -121,9 +170,10 @@ void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
 }
 
 int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,
-                          int sagMargin, int enine) {
+                          int sagMargin, int enine, const SembolSecenekleri& secenekler) {
   TFTBarcodeRenderer& r = renderer();
   if (!sec(r, symbology)) return 0;
+  sembol_seceneklerini_uygula(*r.Symbology(), secenekler);  // a refused one measures as default
   // No canvas: one-pixel modules, the 96 ppi report unit. A two-dimensional symbol takes its size
   // from the height it is given, and only a canvas gives the renderer bounds.
   thread_local QImage rapor = [] {

@@ -5,11 +5,32 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <QVariant>
+#include <array>
+#include <functional>
 
 #include "barcode/geometry.h"
+#include "barcode/matrix_options.h"
 #include "sheet.h"
 
 class QPainter;
+class TFTBarcodeSymbology;
+
+// The design fields of the two-dimensional symbol options: each belongs to one family of
+// symbologies and is ignored by the others, so one design serves records of any format.
+struct SembolSecenegiAlani {
+  const char* alan;
+  barcode::MatrixFamily aile;
+  barcode::MatrixOption secenek;
+};
+const std::array<SembolSecenegiAlani, 8>& sembol_secenegi_alanlari();
+
+// The options of the design whose fields `oku` reads.
+SembolSecenekleri sembol_secenekleri(const std::function<QVariant(const QString&)>& oku);
+
+// Sets every option of the symbology's family from `o` (an empty one back to the symbology's own
+// choice). Returns why a stored value is refused, naming its field; empty when all were taken.
+QString sembol_seceneklerini_uygula(TFTBarcodeSymbology& s, const SembolSecenekleri& o);
 
 // The kit's orientation and alignment of a sheet's barcode.
 TFTBarcodeOrientation barkod_yonu(BarkodYonu y);
@@ -35,8 +56,10 @@ struct EtiketBarkodu {
 
 // Checks a record's "Formati" and "Numarasi": the symbology must be known; an EAN number must be
 // its data digits, or those and their right check digit (anything else would print another
-// number); the kit must take the caption and keep all of it.
-EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara);
+// number); the design's symbol options must be valid and the kit must take the caption with them
+// and keep all of it.
+EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara,
+                             const SembolSecenekleri& secenekler = {});
 
 // Draws `b` into `kutu` (device pixels of p's device). A caption the symbology refuses draws
 // nothing: on paper there is no sample symbol.
@@ -48,4 +71,4 @@ void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b);
 // the room across the bars (the bar length less its two margins): a two-dimensional symbol is as
 // high as that and its length follows from it.
 int barkod_dogal_genislik(const QString& symbology, const QByteArray& caption, int solMargin,
-                          int sagMargin, int enine = 0);
+                          int sagMargin, int enine = 0, const SembolSecenekleri& secenekler = {});

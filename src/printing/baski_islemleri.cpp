@@ -78,10 +78,11 @@ BarkodsuzKayitlar barkodsuz_kayitlar(TData& data, size_t enCok) {
   Field& numara = liste.FieldByName(QStringLiteral("Numarasi"));
   Field& format = liste.FieldByName(QStringLiteral("Formati"));
   Field& adet = liste.FieldByName(QStringLiteral("BASKI_ADEDI"));
+  const SembolSecenekleri secenekler = sembol_secenekleri(alan_okuyucu(data.bar_dzyn));
   for (liste.First(); !liste.Eof(); liste.Next()) {
     const int etiket = adet.IsNull() ? 1 : etiket_katkisi(adet.AsFloat());
     if (etiket <= 0) continue;
-    const EtiketBarkodu e = etiket_barkodu(format.AsString(), numara.AsString());
+    const EtiketBarkodu e = etiket_barkodu(format.AsString(), numara.AsString(), secenekler);
     if (e.durum == EtiketBarkodu::Durum::Gecersiz)
       b.ekle({numara.AsString(), format.AsString(), e.neden}, etiket);
   }
@@ -94,7 +95,8 @@ BarkodsuzKayitlar barkodsuz_gecerli_kayit(TData& data) {
   Dataset& kayit = data.bar_bilgi;
   const QString numara = kayit.FieldByName(QStringLiteral("Numarasi")).AsString();
   const QString format = kayit.FieldByName(QStringLiteral("Formati")).AsString();
-  const EtiketBarkodu e = etiket_barkodu(format, numara);
+  const EtiketBarkodu e =
+      etiket_barkodu(format, numara, sembol_secenekleri(alan_okuyucu(data.bar_dzyn)));
   if (e.durum == EtiketBarkodu::Durum::Gecersiz) b.ekle({numara, format, e.neden}, 1);
   return b;
 }

@@ -241,18 +241,19 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
   marjin_[2] = R(dz.sayi("BARKOD_SAG_MARGIN").value_or(5));
   marjin_[3] = R(dz.sayi("BARKOD_ALT_MARGIN").value_or(5));
   if (const auto b = dz.sayi("BAR_BOYU")) barBoyu_ = R(*b);
+  secenekler_ = sembol_secenekleri(g_.dizayn);
 
   // The template is sized from the current record, or from the next one whose number prints when
   // the current one's does not (a record without a number or with a refused one would size the
   // template to nothing or to the kit's sample).
   QString format = kayit.alan(QStringLiteral("Formati")).toString();
   QString numara = barkod_numarasi(kayit);
-  barkodBasilir_ = etiket_barkodu(format, numara).tamam();
+  barkodBasilir_ = etiket_barkodu(format, numara, secenekler_).tamam();
   for (int n = 1; n < kIleriBakma && !barkodBasilir_; ++n) {
     const QString f = kayit.ilerideki_alan(n, QStringLiteral("Formati")).toString();
     const QString s = kayit.ilerideki_alan(n, QStringLiteral("Numarasi")).toString();
     if (f.isEmpty() && s.isEmpty()) break;  // past the end
-    if (etiket_barkodu(f, s).tamam()) {
+    if (etiket_barkodu(f, s, secenekler_).tamam()) {
       format = f;
       numara = s;
       barkodBasilir_ = true;
@@ -267,22 +268,22 @@ void EtiketSablonu::barkod_sablonu_kur(const KayitKaynagi& kayit) {
 
   if (aci.isEmpty() || aci == QLatin1String("0")) {
     barkodYonu_ = BarkodYonu::Normal;
-    barkodBoyutu_ =
-        QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn), bar);
+    barkodBoyutu_ = QSize(
+        barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn, secenekler_), bar);
   } else if (aci == QLatin1String("90") || aci == QLatin1String("270")) {
     barkodYonu_ = aci == QLatin1String("90") ? BarkodYonu::D90 : BarkodYonu::D270;
     dikey_ = true;
     // The control sizes itself along the bars: the natural length plus top and bottom margins.
-    barkodBoyutu_ =
-        QSize(bar, barkod_dogal_genislik(format, metin, marjin_[1], marjin_[3], dikeyEn));
+    barkodBoyutu_ = QSize(
+        bar, barkod_dogal_genislik(format, metin, marjin_[1], marjin_[3], dikeyEn, secenekler_));
   } else if (aci == QLatin1String("180")) {
     barkodYonu_ = BarkodYonu::D180;
-    barkodBoyutu_ =
-        QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn), bar);
+    barkodBoyutu_ = QSize(
+        barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn, secenekler_), bar);
   } else {
     barkodKontrolu_ = false;  // unknown rotation: size and rotation stay, no check
-    barkodBoyutu_ =
-        QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn), bar);
+    barkodBoyutu_ = QSize(
+        barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2], yatayEn, secenekler_), bar);
   }
   if (numara.isEmpty()) barkodBoyutu_ = QSize(0, 0);
 }
@@ -427,7 +428,7 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
   if (barkodGorunur_ && g_.onizleme && !numara.isEmpty())
     barkod = {EtiketBarkodu::Durum::Tamam, barkod_metni(ean_veri_kismi(numara, format)), {}};
   else if (barkodGorunur_ && !g_.onizleme)
-    barkod = etiket_barkodu(format, numara);
+    barkod = etiket_barkodu(format, numara, secenekler_);
   if (barkodsuz) *barkodsuz = barkod.durum == EtiketBarkodu::Durum::Gecersiz;
   if (barkod.tamam()) {
     BarcodeItem b;
@@ -440,13 +441,14 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     b.altMargin = marjin_[3];
     b.font = barkodFont_;
     b.fontRengi = barkodRengi_;
+    b.secenekler = secenekler_;
     // The control sizes itself along the bars to its own text; across them it is the bar length.
     const int bar = barBoyu_.value_or(50);
     const QSize boyut =
         dikey_ ? QSize(bar, barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin,
-                                                  bar - b.solMargin - b.sagMargin))
+                                                  bar - b.solMargin - b.sagMargin, b.secenekler))
                : QSize(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin,
-                                             bar - b.ustMargin - b.altMargin),
+                                             bar - b.ustMargin - b.altMargin, b.secenekler),
                        bar);
     const BarkodKutusu kutu = barkod_kutusu(duzen_, k, barkodSol_, barkodUst_, hizalamaNo_, boyut);
     b.rect = kutu.rect;

@@ -125,6 +125,7 @@ class EtiketSablonu {
   QFont barkodFont_;
   QColor barkodRengi_ = Qt::black;
   bool dikey_ = false;
+  SembolSecenekleri secenekler_;
 
   std::vector<Resim> resimler_;  // 31-33 and symbols 36-37
   std::vector<Sekil> sekiller_;  // 34, 35

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <array>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -27,6 +28,13 @@ struct SheetPage {
   double ustKenarMm = 10;
 };
 
+// A design's options of two-dimensional symbols as stored, one text per option field in the
+// order of sembol_secenegi_alanlari() (barkod_cizimi.h); empty: the symbology's own choice.
+struct SembolSecenekleri {
+  std::array<QString, 8> degerler;
+  friend bool operator==(const SembolSecenekleri&, const SembolSecenekleri&) = default;
+};
+
 enum class BarkodYonu { Normal, D90, D180, D270 };
 enum class Hizalama { Sol, Orta, Sag };
 
@@ -40,6 +48,7 @@ struct BarcodeItem {
   QFont font;  // caption font; point size as designed
   QColor fontRengi = Qt::black;
   QColor arkaPlan = Qt::white;
+  SembolSecenekleri secenekler;  // the design's two-dimensional symbol options
 };
 
 struct TextItem {

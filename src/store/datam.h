@@ -54,6 +54,8 @@ class TData {
   // query: the active company's folder, read from the freshly opened aktif) and opens it, in
   // creation order. The first failure stops and propagates unchanged.
   void tablolari_ac();
+  // Runs one table-alteration statement through genel_sorgu_Q on the tables in `klasor`.
+  void genel_sorgu_calistir(const QString& klasor, const QString& sql);
   // Closes every table (an edit in progress is abandoned).
   void tablolari_kapat();
   // Makes the current isyeri record the active company (edits aktif, or inserts its record).

@@ -9,6 +9,7 @@
 #include "i18n/mesajlar.h"
 #include "kural_yardimcilari.h"
 #include "prompter.h"
+#include "schema.h"
 #include "varsayilan_dizayn.h"
 
 namespace {
@@ -36,6 +37,8 @@ const QHash<QString, DizaynDegisimi>& dizayn_degisimleri() {
           "BARKOD_UST_MESAFE", "BARKOD_SOL_MARGIN", "BARKOD_SAG_MARGIN", "BARKOD_UST_MARGIN",
           "BARKOD_ALT_MARGIN", "BAR_BOYU", "BAR_KALINLIGI", "BAR_CIZGILERINI_GOSTERME"})
       t.insert(QString::fromLatin1(a), DizaynDegisimi::EtiketGeometrisi);
+    for (const FieldDef& f : sembolSecenegiAlanlari())
+      t.insert(f.name, DizaynDegisimi::EtiketGeometrisi);
     for (int n = 1; n <= 10; ++n)
       t.insert(QStringLiteral("Yazi_Ekle_%1").arg(n), DizaynDegisimi::NesneAnahtari);
     for (const char* a :

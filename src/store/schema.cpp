@@ -162,6 +162,8 @@ std::vector<FieldDef> bardzynFields() {
        "Rsm_Ekle_36_Simge", "Rsm_Ekle_37_Simge", "Rsm_Ekle_38_Ozel", "Rsm_Ekle_39_Grafik_Ozel",
        "Rsm_Ekle_40_Simge_Ozel"},
       F::Logical);
+  const auto& secenekler = sembolSecenegiAlanlari();
+  f.insert(f.end(), secenekler.begin(), secenekler.end());
   return f;
 }
 
@@ -285,6 +287,15 @@ std::vector<DatasetDef> buildDatasets() {
 }
 
 }  // namespace
+
+const std::vector<FieldDef>& sembolSecenegiAlanlari() {
+  static const std::vector<FieldDef> f{
+      text("BARKOD_QR_DUZELTME", 10),    text("BARKOD_QR_SURUM", 10),
+      text("BARKOD_DM_BOYUT", 10),       of("BARKOD_DM_DIKDORTGEN", F::Logical),
+      text("BARKOD_PDF_DUZELTME", 10),   text("BARKOD_PDF_SUTUN", 10),
+      text("BARKOD_AZTEC_DUZELTME", 10), text("BARKOD_AZTEC_KATMAN", 10)};
+  return f;
+}
 
 const FieldDef* TableDef::field(const QString& fieldName) const {
   for (const FieldDef& f : fields)

@@ -55,6 +55,11 @@ const TableDef& tableDef(TableId id);
 // Case-blind lookup by table name ("barbilgi") or file name ("barbilgi.DB"); nullptr when unknown.
 const TableDef* findTable(const QString& nameOrFile);
 
+// The design table's options of two-dimensional symbols (error correction, size, shape,
+// columns), the last fields of "bardzyn"; an empty field is the symbology's own choice. Tables
+// written before them gain them when they are opened (tablo_yukseltme.h).
+const std::vector<FieldDef>& sembolSecenegiAlanlari();
+
 // The SQL type a field is stored as.
 QString sqlType(FieldType type);
 

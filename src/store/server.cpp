@@ -117,8 +117,12 @@ std::optional<ServerAddress> givenCatalogueServer() {
 }
 
 std::optional<ServerAddress> catalogueServer() {
+  return folderServer(veri_dizini());
+}
+
+std::optional<ServerAddress> folderServer(const QString& veriDizini) {
   if (explicitSet()) return explicitServer();
-  const QString path = settingPath(veri_dizini());
+  const QString path = settingPath(veriDizini);
   if (!QFileInfo::exists(path)) return std::nullopt;
   QSettings s(path, QSettings::IniFormat);
   const QString text = s.value(QStringLiteral("server")).toString();

@@ -42,6 +42,8 @@ void setCatalogueServer(const std::optional<ServerAddress>& server);
 // The server the catalogue of the current program folder lives on; nullopt: the data folder.
 // DatabaseError when the setting file cannot be read.
 std::optional<ServerAddress> catalogueServer();
+// The server the data folder `veriDizini` works on: the process's, else the folder's setting.
+std::optional<ServerAddress> folderServer(const QString& veriDizini);
 // The server set for this process, if any (not the folder's setting).
 std::optional<ServerAddress> givenCatalogueServer();
 // Writes (or with nullopt removes) the setting of the data folder `veriDizini`.

@@ -79,10 +79,13 @@ bool hedef_hatasi(int kod) {
 // How long a backup waits for another program's write to finish before giving up.
 constexpr int bekleme_ms = 10000;
 
-// Every field a dataset declares on the table: what the program needs to open it.
+// Every field a dataset declares on the table: what the program needs to open it. The design
+// table's symbol options are not needed: the open adds them to a table without them.
 QStringList gerekli_alanlar(const TableDef& def) {
   QStringList alanlar;
   QSet<QString> gorulen;
+  if (def.id == TableId::bardzyn)
+    for (const FieldDef& f : sembolSecenegiAlanlari()) gorulen.insert(f.name.toLower());
   for (const DatasetDef& ds : datasetDefs()) {
     if (ds.table != def.id) continue;
     for (const FieldDef& f : declaredFields(ds))

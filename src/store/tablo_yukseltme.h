@@ -65,6 +65,17 @@ bool genel_ayarlar_408_sonrasi(const QString& veri_dizini);
 // one. Shows message 1033; a failing statement passes on.
 void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b);
 
+// The statements that add the design table's options of two-dimensional symbols, built from
+// their declaration (sembolSecenegiAlanlari).
+std::vector<AlanIfadesi> ifadeler_sembol_secenekleri();
+
+// Gives the design table in `sirket_klasoru` the option fields it lacks, one statement at a
+// time through `calistir` (as YukseltmeBaglami::calistir). The fields only add choices whose
+// empty value is the old behaviour, so this runs on every open, silently and without a restart;
+// a folder without a design table is left to the open to report. Returns how many were added.
+int sembol_seceneklerini_ekle(const QString& sirket_klasoru,
+                              const std::function<void(const QString&, const QString&)>& calistir);
+
 // The text shown when group C of step 408 stops (its fields are usually there already).
 inline const QString yeni_alanlar_eklendi =
     QStringLiteral("Yeni alanlar başarıyla eklendi. Lütfen programı kapatıp tekrar açınız.");

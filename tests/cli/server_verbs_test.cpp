@@ -158,7 +158,7 @@ TEST(ServerVerbs, BadServerAddressesAreRefused) {
       {{"server-init", "--server", "postgresql://localhost"}, "names no database"},
       {{"server-init"}, "--server is required"},
       {{"migrate", "--server", "postgresql://localhost/db"}, "--root is required"},
-      {{"export", "--server"}, "--server needs a server address"},
+      {{"export", "--server"}, "--server needs a value"},
   };
   for (const Case& c : cases) {
     const CliRun r = runKartelon(c.args);

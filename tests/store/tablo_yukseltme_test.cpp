@@ -14,6 +14,8 @@
 #include "store/errors.h"
 #include "store/genel_sorgu.h"
 #include "store/schema.h"
+#include "store/tablo_kopyasi.h"
+#include "store_fixture.h"
 
 namespace {
 
@@ -259,7 +261,9 @@ TEST(TabloYukseltme, StatementsAgreeWithTheDeclaredSchema) {
   std::vector<AlanIfadesi> hepsi = ifadeler_407();
   for (const auto* grup : {&g.a, &g.b1, &g.b2, &g.c})
     hepsi.insert(hepsi.end(), grup->begin(), grup->end());
-  ASSERT_EQ(hepsi.size(), 14u + 12 + 11 + 13 + 90);
+  const std::vector<AlanIfadesi> secenekler = ifadeler_sembol_secenekleri();
+  hepsi.insert(hepsi.end(), secenekler.begin(), secenekler.end());
+  ASSERT_EQ(hepsi.size(), 14u + 12 + 11 + 13 + 90 + 8);
   for (const AlanIfadesi& i : hepsi) {
     const TableDef* t = findTable(i.tablo);
     ASSERT_NE(t, nullptr) << i.sql().toStdString();
@@ -272,4 +276,66 @@ TEST(TabloYukseltme, StatementsAgreeWithTheDeclaredSchema) {
     EXPECT_EQ(f->name, i.alan) << i.sql().toStdString();
     EXPECT_EQ(tur(*f), i.tur) << i.sql().toStdString();
   }
+}
+
+// A company folder from before the symbol options: its designs stay as they were and the open
+// gives the design table the new fields, empty.
+class SembolSecenekleriYukseltmesi : public StoreFixture {};
+
+TEST_F(SembolSecenekleriYukseltmesi, AnOlderFolderKeepsItsDesignsAndGainsTheFields) {
+  const QStringList yeni{"BARKOD_QR_DUZELTME",    "BARKOD_QR_SURUM",     "BARKOD_DM_BOYUT",
+                         "BARKOD_DM_DIKDORTGEN",  "BARKOD_PDF_DUZELTME", "BARKOD_PDF_SUTUN",
+                         "BARKOD_AZTEC_DUZELTME", "BARKOD_AZTEC_KATMAN"};
+  openCompany();
+  Dataset& dz = data->bar_dzyn;
+  for (const char* ad : {"Raf", "Koli"}) {
+    dz.Insert();
+    dz.FieldByName("DIZAYN_ADI").setAsString(QString::fromLatin1(ad));
+    dz.FieldByName("BAR_BOYU").setAsInteger(77);
+    dz.Post();
+  }
+  data->tablolari_kapat();
+
+  // The table as the version before the options left it.
+  const QString dosya = QDir(isyeri_klasoru("Veriler")).filePath("bardzyn.DB");
+  {
+    const QString con = QUuid::createUuid().toString();
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), con);
+      db.setDatabaseName(dosya);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      for (const QString& a : yeni)
+        ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE bardzyn DROP COLUMN %1").arg(a))) << a;
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(con);
+  }
+  for (const QString& a : yeni) ASSERT_FALSE(sutunlar(dosya, "bardzyn").contains(a)) << a;
+  // Such a table is whole for a restore: the open will add the fields.
+  EXPECT_EQ(tabloyu_denetle(dosya, tableDef(TableId::bardzyn)), QStringList());
+
+  data->tablolari_ac();
+  const QStringList simdi = sutunlar(dosya, "bardzyn");
+  for (const QString& a : yeni) EXPECT_TRUE(simdi.contains(a)) << a;
+  ASSERT_TRUE(dz.Active());
+  EXPECT_EQ(dz.RecordCount(), 2);
+  for (const char* ad : {"Raf", "Koli"}) {
+    ASSERT_TRUE(dz.Locate("DIZAYN_ADI", QString::fromLatin1(ad))) << ad;
+    EXPECT_EQ(dz.FieldByName("BAR_BOYU").AsInteger(), 77);
+    for (const QString& a : yeni) EXPECT_TRUE(dz.FieldByName(a).IsNull()) << a;
+  }
+  // The fields stay; opening again adds nothing.
+  dz.Edit();
+  dz.FieldByName("BARKOD_QR_DUZELTME").setAsString("H");
+  dz.Post();
+  data->tablolari_kapat();
+  int calisan = 0;
+  EXPECT_EQ(sembol_seceneklerini_ekle(isyeri_klasoru("Veriler"),
+                                      [&](const QString&, const QString&) { ++calisan; }),
+            0);
+  EXPECT_EQ(calisan, 0);
+  data->tablolari_ac();
+  ASSERT_TRUE(dz.Locate("DIZAYN_ADI", QStringLiteral("Koli")));
+  EXPECT_EQ(dz.FieldByName("BARKOD_QR_DUZELTME").AsString(), "H");
 }

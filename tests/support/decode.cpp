@@ -32,6 +32,7 @@ std::vector<DecodedSymbol> decodeAll(const QImage& image, const DecodeOptions& o
     d.bytes = QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
     d.text = QString::fromStdString(r.text());
     d.symbologyId = QString::fromStdString(r.symbologyIdentifier());
+    d.ecLevel = QString::fromStdString(r.ecLevel());
     const auto& p = r.position();
     d.topLeft = QPoint(p.topLeft().x, p.topLeft().y);
     d.bottomRight = QPoint(p.bottomRight().x, p.bottomRight().y);

@@ -12,6 +12,7 @@ struct DecodedSymbol {
   QByteArray bytes;     // raw content
   QString text;         // content as text (an EAN/UPC add-on follows after a space)
   QString symbologyId;  // "]C0", "]C1" (GS1-128), "]E0", "]E3" (with add-on), ...
+  QString ecLevel;      // error correction as the reader reports it (QR "L".."H", PDF417 "0".."8")
   QPoint topLeft;       // position of the symbol in the image
   QPoint bottomRight;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -1010,4 +1011,82 @@ TEST_F(BarKart, WithoutADesignTheFirstPagePreviewMakesOne) {
   EXPECT_EQ(soruldu, 1) << "the new design asks for the printer";
   EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Dizayn-1");
   EXPECT_EQ(kart->Panel_onizleme_alt->QRPreview1->barkod_sayisi(), 24);
+}
+
+// The barcode tab's symbol options: only the rows of the record's symbology show, a choice is
+// written into the design at once and the label preview redraws with it.
+TEST_F(BarKart, SymbolOptionsShowForTheirSymbologyWriteTheDesignAndRedraw) {
+  dizayn("Raf", {{"BAR_BOYU", 120}, {"ETIKET_BOYU", 60}});
+  kayit("KART-2024", QStringLiteral("QR Code"));
+  ac();
+  kart->Panel_DIZAYNClick();
+  kart->PageControl_dizayn->setCurrentIndex(2);
+  QGroupBox* grup = kart->GroupBox_sembol_ayarlari;
+  auto kontrol = [&](const char* alan) {
+    return grup->findChild<QWidget*>(QString::fromLatin1(alan));
+  };
+  auto gorunenler = [&] {
+    QStringList out;
+    for (QWidget* w : grup->findChildren<QWidget*>())
+      if (w->objectName().startsWith("BARKOD_") && w->isVisibleTo(grup)) out << w->objectName();
+    out.sort();
+    return out;
+  };
+  auto onizleme_resmi = [&] {
+    QWidget* w = nesne(0);
+    QImage resim(w->width() + 40, w->height() + 40, QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    QPainter p(&resim);
+    p.drawImage(20, 20, w->grab().toImage());
+    return resim;
+  };
+  auto sec = [&](const char* alan, const QString& gorunen) {
+    auto* c = dynamic_cast<BoundComboBox*>(kontrol(alan));
+    ASSERT_NE(c, nullptr) << alan;
+    const int i = c->findText(gorunen);
+    ASSERT_GE(i, 0) << gorunen.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+  };
+
+  EXPECT_TRUE(grup->isVisibleTo(kart.get()));
+  EXPECT_EQ(gorunenler(), QStringList({"BARKOD_QR_DUZELTME", "BARKOD_QR_SURUM"}));
+  EXPECT_EQ(dynamic_cast<QComboBox*>(kontrol("BARKOD_QR_DUZELTME"))->currentText(), "Otomatik");
+
+  sec("BARKOD_QR_DUZELTME", "H (%30)");
+  EXPECT_EQ(d("BARKOD_QR_DUZELTME").AsString(), "H");
+  auto okunan = decodeAll(onizleme_resmi());
+  ASSERT_EQ(okunan.size(), 1u);
+  EXPECT_EQ(okunan[0].text, "KART-2024");
+  EXPECT_EQ(okunan[0].ecLevel, "H");
+
+  // A larger version: the same height holds more modules, so the preview's symbol is another.
+  const QImage once = onizleme_resmi();
+  sec("BARKOD_QR_SURUM", "6 (41 x 41)");
+  EXPECT_EQ(d("BARKOD_QR_SURUM").AsString(), "6");
+  EXPECT_NE(onizleme_resmi(), once);
+  okunan = decodeAll(onizleme_resmi());
+  ASSERT_EQ(okunan.size(), 1u);
+  EXPECT_EQ(okunan[0].ecLevel, "H");
+  sec("BARKOD_QR_SURUM", "Otomatik");
+  EXPECT_TRUE(d("BARKOD_QR_SURUM").IsNull() || d("BARKOD_QR_SURUM").AsString().isEmpty());
+
+  // Another symbology: its own rows; a rectangular Data Matrix is wider than high.
+  bb().Edit();
+  b("Formati").setAsString(QStringLiteral("Data Matrix"));
+  EXPECT_EQ(gorunenler(), QStringList({"BARKOD_DM_BOYUT", "BARKOD_DM_DIKDORTGEN"}));
+  auto* dikdortgen = dynamic_cast<QCheckBox*>(kontrol("BARKOD_DM_DIKDORTGEN"));
+  ASSERT_NE(dikdortgen, nullptr);
+  const QSize kare = nesne(0)->size();
+  dikdortgen->click();
+  EXPECT_TRUE(d("BARKOD_DM_DIKDORTGEN").AsBoolean());
+  EXPECT_GT(nesne(0)->width(), kare.width());
+  okunan = decodeAll(onizleme_resmi());
+  ASSERT_EQ(okunan.size(), 1u);
+  EXPECT_EQ(okunan[0].format, "DataMatrix");
+
+  b("Formati").setAsString(QStringLiteral("PDF417"));
+  EXPECT_EQ(gorunenler(), QStringList({"BARKOD_PDF_DUZELTME", "BARKOD_PDF_SUTUN"}));
+  b("Formati").setAsString(QStringLiteral("Code 128"));
+  EXPECT_FALSE(grup->isVisibleTo(kart.get()));
 }

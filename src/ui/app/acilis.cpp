@@ -154,12 +154,7 @@ void yukseltme_adimini_calistir(TData& d, int adim, const std::function<void()>&
       if (adlar.contains(ds->Name())) ds->Close();
   };
   b.calistir = [&d](const QString& klasor, const QString& sql) {
-    d.genel_sorgu_Q.Close();
-    d.genel_sorgu_Q.setDatabaseName(klasor);
-    d.genel_sorgu_Q.SQL = sql;
-    d.genel_sorgu_Q.ExecSQL();
-    d.genel_sorgu_Q.Close();
-    d.genel_sorgu_Q.SQL.clear();
+    d.genel_sorgu_calistir(klasor, sql);
   };
   b.veri_dizini = veri_dizini();
   // The company statements go to the active company's folder, so the step cures the open that

@@ -19,19 +19,20 @@
 #include "etiket_onizleme.h"
 #include "i18n/mesajlar.h"
 #include "onizleme_alani.h"
+#include "printing/barkod_cizimi.h"
 #include "printing/baski_islemleri.h"
 #include "printing/birim.h"
 #include "printing/renkler.h"
 #include "printing/sheet_painter.h"
 #include "printing/veri_baglantisi.h"
 #include "sayfa_onizleme.h"
-#include "surukle_birak.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/demo_kayitlari.h"
 #include "store/dizinler.h"
 #include "store/kural_yardimcilari.h"
 #include "store/prompter.h"
+#include "surukle_birak.h"
 #include "ui/app/enter_ilerler.h"
 #include "ui/app/hata_yakala.h"
 #include "ui/app/pencere_kayitlari.h"
@@ -333,6 +334,19 @@ void Tbar_kart_F::etiket_onizlemesini_ciz() {
       SheetPainter::cihaz_dikdortgeni(cerceve, Panel12->ppi(), Panel12->ppi()).size());
   Panel12->goster(cerceve, nesneler);
   yatay_sablonu_guncelle();
+  sembol_ayarlarini_goster();
+}
+
+void Tbar_kart_F::sembol_ayarlarini_goster() {
+  const QString format = data_.bar_bilgi.Active()
+                             ? data_.bar_bilgi.FieldByName(QStringLiteral("Formati")).AsString()
+                             : QString();
+  const int aile = int(barcode::matrixFamily(format));
+  for (const SembolSecenegiSatiri& s : sembol_secenegi_satirlari_) {
+    if (s.etiket) s.etiket->setVisible(s.aile == aile);
+    s.kontrol->setVisible(s.aile == aile);
+  }
+  GroupBox_sembol_ayarlari->setVisible(aile != int(barcode::MatrixFamily::None));
 }
 
 void Tbar_kart_F::yatay_sablonu_guncelle() {
@@ -343,6 +357,7 @@ void Tbar_kart_F::yatay_sablonu_guncelle() {
   s.BeginUpdate();
   sessizce([&] {
     s.SetSymbologyName(b.SymbologyName());
+    sembol_seceneklerini_uygula(*s.Symbology(), sembol_secenekleri(alan_okuyucu(dz)));
     s.SetText(b.Text());
   });
   s.SetOrientation(boNormal);
@@ -421,6 +436,7 @@ void Tbar_kart_F::onizleme_metni_ver(const QString& metin) {
 
 void Tbar_kart_F::onizleme_formati_ver(const QString& format) {
   FTQRBarcode_Onizleme->SetSymbologyName(format);
+  sembol_ayarlarini_goster();
 }
 
 void Tbar_kart_F::onizleme_hizalamasi_ver(int hizalama, int genislik) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "printing/kagit_ayari.h"
 #include "store/form_arayuzleri.h"
@@ -116,6 +117,15 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   BoundCheckBox* DBCheckBox_cizgileri_gosterme;
   std::array<BoundSpinBox*, 4> DBSpin_marjin;  // SOL, ÜST, ALT, SAĞ
   BoundRadioGroup* DBRadioGroup_hizalama;
+  // "2B Sembol Ayarları": the design's options of two-dimensional symbols; only the rows of the
+  // current record's symbology are shown, the group not at all for a linear one.
+  QGroupBox* GroupBox_sembol_ayarlari;
+  struct SembolSecenegiSatiri {
+    QLabel* etiket;  // nullptr for a check box, which carries its own text
+    QWidget* kontrol;
+    int aile;  // barcode::MatrixFamily
+  };
+  std::vector<SembolSecenegiSatiri> sembol_secenegi_satirlari_;
   QPushButton* Button_barkod_fontu;  // "Yazı Fontu"
   QPushButton* Button_varsayilan;    // "Varsayılan Değerleri Geri Yükle"
 
@@ -149,12 +159,12 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   QGroupBox* GroupBox_excelgiris_1;  // the Excel entry panel (filled by the Excel entry)
 
   // Actions and their short-cuts.
-  QAction* Action_kaydet;  // F2
-  QAction* Action_iptal;   // F3
-  QAction* Action_ekle;    // F4
-  QAction* Action_sil;     // Ctrl+F3
-  QAction* Action_cikis;   // Esc
-  QAction* Action_yardim;  // F1, no handler
+  QAction* Action_kaydet;   // F2
+  QAction* Action_iptal;    // F3
+  QAction* Action_ekle;     // F4
+  QAction* Action_sil;      // Ctrl+F3
+  QAction* Action_cikis;    // Esc
+  QAction* Action_yardim;   // F1, no handler
   QAction* Action_geri_al;  // Ctrl+Z: the last move on the label preview taken back
 
   // Drag-and-drop, nudging and undo of the label preview's objects.
@@ -249,6 +259,9 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   QWidget* sayfa_sekmesi_kur();
   QWidget* etiketler_sekmesi_kur();
   QWidget* barkod_sekmesi_kur();
+  QGroupBox* sembol_ayarlari_kur(QWidget* sahip);
+  // Shows the symbol options of the current record's symbology.
+  void sembol_ayarlarini_goster();
   void eylemleri_kur();
 
   // bar_kart_U.cpp

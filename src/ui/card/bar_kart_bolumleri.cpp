@@ -19,13 +19,14 @@
 #include "bar_kart_U.h"
 #include "etiket_onizleme.h"
 #include "onizleme_alani.h"
-#include "surukle_birak.h"
+#include "printing/barkod_cizimi.h"
 #include "printing/kagit.h"
 #include "stok_secici.h"
 #include "store/barkod_kurallari.h"
-#include "store/dizinler.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
+#include "store/dizinler.h"
+#include "surukle_birak.h"
 #include "ui/excel/excel_giris_paneli.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
@@ -683,6 +684,7 @@ QWidget* Tbar_kart_F::barkod_sekmesi_kur() {
       new BoundCheckBox(QStringLiteral("Barkod Çizgilerinin Baskısını Yapma"), w);
   DBCheckBox_cizgileri_gosterme->bind(*bar_dzyn_S, QStringLiteral("BAR_CIZGILERINI_GOSTERME"));
   l->addWidget(DBCheckBox_cizgileri_gosterme, r++, 0, 1, 3);
+  l->addWidget(sembol_ayarlari_kur(w), r++, 0, 1, 3);
 
   auto* marjin = new QGroupBox(QStringLiteral("Marjin (İhtiyat Payı) Değerleri"), w);
   auto* ml = new QHBoxLayout(marjin);
@@ -724,6 +726,78 @@ QWidget* Tbar_kart_F::barkod_sekmesi_kur() {
   connect(Button_barkod_fontu, &QPushButton::clicked, this, &Tbar_kart_F::YaziFontuClick);
   connect(Button_varsayilan, &QPushButton::clicked, this, &Tbar_kart_F::VarsayilanDegerleriClick);
   return w;
+}
+
+QGroupBox* Tbar_kart_F::sembol_ayarlari_kur(QWidget* sahip) {
+  using F = barcode::MatrixFamily;
+  using O = barcode::MatrixOption;
+  GroupBox_sembol_ayarlari = new QGroupBox(QStringLiteral("2B Sembol Ayarları"), sahip);
+  GroupBox_sembol_ayarlari->setObjectName(QStringLiteral("GroupBox_sembol_ayarlari"));
+  auto* l = new QGridLayout(GroupBox_sembol_ayarlari);
+  const QString otomatik = QStringLiteral("Otomatik");
+  // What each option is called on the card, and how its stored values are shown.
+  const auto yazi = [](F aile, O secenek) -> QString {
+    switch (secenek) {
+      case O::Ecc:
+        return QStringLiteral("Hata Düzeltme :");
+      case O::Size:
+        return aile == F::QRCode  ? QStringLiteral("Sürüm :")
+               : aile == F::Aztec ? QStringLiteral("Katman :")
+                                  : QStringLiteral("Boyut (satır x sütun) :");
+      case O::Columns:
+        return QStringLiteral("Sütun Sayısı :");
+      case O::Rectangular:
+        return QStringLiteral("Dikdörtgen Sembol");
+    }
+    return {};
+  };
+  const auto gorunen = [](F aile, O secenek, const QString& deger) -> QString {
+    if (secenek == O::Ecc && aile == F::QRCode) {
+      static const char* const paylar[] = {"%7", "%15", "%25", "%30"};
+      return QStringLiteral("%1 (%2)").arg(
+          deger, QLatin1String(paylar[QStringLiteral("LMQH").indexOf(deger)]));
+    }
+    if (secenek == O::Size && aile == F::QRCode) {
+      const int kenar = 17 + 4 * deger.toInt();
+      return QStringLiteral("%1 (%2 x %2)").arg(deger).arg(kenar);
+    }
+    if (secenek == O::Ecc && aile == F::Aztec) return QLatin1Char('%') + deger;
+    if (secenek == O::Size && aile == F::Aztec && deger.startsWith(QLatin1Char('C')))
+      return deger.mid(1) + QStringLiteral(" (kompakt)");
+    return deger;
+  };
+  int r = 0;
+  for (const SembolSecenegiAlani& a : sembol_secenegi_alanlari()) {
+    const QString alan = QString::fromLatin1(a.alan);
+    SembolSecenegiSatiri satir{nullptr, nullptr, int(a.aile)};
+    if (a.secenek == O::Rectangular) {
+      auto* k = new BoundCheckBox(yazi(a.aile, a.secenek), GroupBox_sembol_ayarlari);
+      k->bind(*bar_dzyn_S, alan);
+      satir.kontrol = k;
+      l->addWidget(k, r, 0, 1, 2);
+    } else {
+      auto* k = new BoundComboBox(GroupBox_sembol_ayarlari);
+      QStringList saklanan{QString()};
+      QStringList gosterilen{otomatik};
+      for (const QString& d : barcode::matrixOptionChoices(a.aile, a.secenek)) {
+        saklanan << d;
+        gosterilen << gorunen(a.aile, a.secenek, d);
+      }
+      k->setChoices(gosterilen, saklanan);
+      k->setMaxVisibleItems(12);
+      k->bind(*bar_dzyn_S, alan);
+      satir.etiket = new QLabel(yazi(a.aile, a.secenek), GroupBox_sembol_ayarlari);
+      satir.kontrol = k;
+      l->addWidget(satir.etiket, r, 0);
+      l->addWidget(k, r, 1);
+    }
+    satir.kontrol->setObjectName(alan);
+    sembol_secenegi_satirlari_.push_back(satir);
+    ++r;
+  }
+  l->setColumnStretch(2, 1);
+  GroupBox_sembol_ayarlari->hide();
+  return GroupBox_sembol_ayarlari;
 }
 
 void Tbar_kart_F::eylemleri_kur() {

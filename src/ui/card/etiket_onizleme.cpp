@@ -173,6 +173,7 @@ void barkodu_uygula(TFTQRBarcode& kontrol, const BarcodeItem& b, double ppi) {
   } son{kontrol};
   kontrol.SetAutoSize(false);  // the item's box already has the size the control takes
   kontrol.SetSymbologyName(b.symbology);
+  sembol_seceneklerini_uygula(*kontrol.Symbology(), b.secenekler);
   kontrol.SetText(barcode::fromCp1254(b.caption));
   kontrol.SetOrientation(barkod_yonu(b.yon));
   kontrol.SetAlignment(barkod_hizasi(b.hizalama));
