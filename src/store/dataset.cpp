@@ -289,6 +289,8 @@ void Dataset::Open() {
   if (present.isEmpty())
     fail(
         QStringLiteral("Table '%1' not found. File: %2").arg(table_->name, nativePath(FilePath())));
+  for (const QString& f : sembol_seceneklerini_ekle(*file, *table_, present))
+    present.insert(f.toLower());
   for (const auto& f : fields_)
     if (!present.contains(f->FieldName().toLower()))
       fail(QStringLiteral("Field '%1' not found").arg(f->FieldName()));
