@@ -3,7 +3,10 @@
 // the second cursor), the peak memory of the process, and one save through the card's cursor
 // with the rules on (the other cursors of the table follow it).
 //
-//   store_bench [--records N] [--keep DIR]
+//   store_bench [--records N] [--keep DIR] [--server postgresql://user@host:port/database]
+//
+// With --server the catalogue lives on that PostgreSQL server (the password from ~/.pgpass or
+// PGPASSFILE); the records are built there once and kept, so a second run measures at once.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +17,8 @@
 
 #include "store/datam.h"
 #include "store/dizinler.h"
+#include "store/server.h"
+#include "store/toplu_ekleme.h"
 
 namespace {
 
@@ -37,11 +42,22 @@ struct Target {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int records = 1'000'000;
-  QString keep;
+  QString keep, server;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == QLatin1String("--records")) records = args[i + 1].toInt();
     if (args[i] == QLatin1String("--keep")) keep = args[i + 1];
+    if (args[i] == QLatin1String("--server")) server = args[i + 1];
+  }
+  if (!server.isEmpty()) {
+    QString why;
+    const std::optional<ServerAddress> address = ServerAddress::parse(server, &why);
+    if (!address) {
+      std::fprintf(stderr, "store_bench: %s\n", qPrintable(why));
+      return 2;
+    }
+    setCatalogueServer(address);
+    if (!catalogueExists(*address)) createEmptyCatalogue(*address);
   }
 
   QTemporaryDir tmp;
@@ -58,19 +74,18 @@ int main(int argc, char** argv) {
   ds.Open();
   if (ds.RecordCount() < records) {
     timer.start();
-    Batch batch(ds, 10'000);
-    for (int i = ds.RecordCount(); i < records; ++i) {
-      ds.Insert();
+    TopluEkleyici ekle(
+        ds,
+        {QStringLiteral("Numarasi"), QStringLiteral("Formati"), QStringLiteral("YAZI_METNI_1"),
+         QStringLiteral("Grubu"), QStringLiteral("BASKI_ADEDI")},
+        10'000);
+    for (int i = ds.RecordCount(); i < records; ++i)
       // Numbers spread over prefixes so that "869" picks about one in a thousand records.
-      ds.FieldByName(QStringLiteral("Numarasi"))
-          .setAsString(QStringLiteral("%1").arg((i * 7919LL) % 1'000'000, 6, 10, QLatin1Char('0')) +
-                       QStringLiteral("00012"));
-      ds.FieldByName(QStringLiteral("Formati")).setAsString(QStringLiteral("EAN 13"));
-      ds.FieldByName(QStringLiteral("YAZI_METNI_1")).setAsString(QStringLiteral("Ürün %1").arg(i));
-      ds.FieldByName(QStringLiteral("Grubu")).setAsString(QStringLiteral("A"));
-      ds.FieldByName(QStringLiteral("BASKI_ADEDI")).setAsInteger(1);
-      ds.Post();
-    }
+      ekle.ekle({QStringLiteral("%1").arg((i * 7919LL) % 1'000'000, 6, 10, QLatin1Char('0')) +
+                     QStringLiteral("00012"),
+                 QStringLiteral("EAN 13"), QStringLiteral("Ürün %1").arg(i), QStringLiteral("A"),
+                 1.0});
+    ekle.bitir();
     std::printf("built %d records in %.1f s\n", records, timer.elapsed() / 1000.0);
   }
   ds.Close();
@@ -133,12 +148,14 @@ int main(int argc, char** argv) {
   std::printf("single save with rules, %d records: slowest of %d %.1f ms\n", ds.RecordCount(),
               saves, slowest);
 
+  // The server's targets: a million records open and last under 1.5 s, a save under 10 ms.
+  const bool onServer = !server.isEmpty();
   const Target targets[] = {
-      {"open + Last", openLast, 1000, "ms"},
+      {"open + Last", openLast, onServer ? 1500.0 : 1000.0, "ms"},
       {"prefix filter", filter, 200, "ms"},
       {"exact prefix", exactFilter, 50, "ms"},
       {"peak RSS", rss, 200, "MB"},
-      {"save w/ rules", slowest, 50, "ms"},
+      {"save w/ rules", slowest, onServer ? 10.0 : 50.0, "ms"},
   };
   bool ok = true;
   for (const Target& t : targets) {

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev libgl-dev
+  libqt6sql6-psql postgresql  # the catalogue on a server; the tests start a throwaway cluster
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libzxing-dev zint libzint-dev zlib1g-dev libsodium-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev

@@ -24,13 +24,17 @@ constexpr std::array verbs{
     Verb{"export", "write the catalogue's records to a new .xlsx or .csv file", verb_export},
     Verb{"language", "write the message texts as a language file to translate", verb_language},
     Verb{"stock", "list the label stock (sheets of labels by product code)", verb_stock},
+    Verb{"server-init", "lay out an empty catalogue on a PostgreSQL server", verb_server_init},
+    Verb{"migrate", "copy a program folder's catalogue onto a PostgreSQL server", verb_migrate},
 };
 
 void usage(QTextStream& err) {
   err << "usage: kartelon [--version | VERB [OPTIONS]]\n\nverbs:\n";
   for (const Verb& v : verbs)
-    err << "  " << QString::fromLatin1(v.name).leftJustified(10) << v.summary << "\n";
-  err << "\n'kartelon VERB --help' lists a verb's options.\n";
+    err << "  " << QString::fromLatin1(v.name).leftJustified(12) << v.summary << "\n";
+  err << "\n'kartelon VERB --help' lists a verb's options. generate, print, import and export\n"
+         "also take --server postgresql://[user@]host[:port]/database: the catalogue on that\n"
+         "server (the password comes from ~/.pgpass or PGPASSFILE).\n";
 }
 
 }  // namespace

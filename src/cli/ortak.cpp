@@ -11,6 +11,7 @@
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/errors.h"
+#include "store/server.h"
 
 KomutSatiri& KomutSatiri::deger(const char* ad, QString& hedef) {
   return deger(ad, [&hedef](const QString& v) {
@@ -50,6 +51,16 @@ KomutSatiri& KomutSatiri::numarali(const char* on, const char* son, int enCok,
                                    std::function<void(int, const QString&)> al) {
   aileler_.push_back({QString::fromLatin1(on), QString::fromLatin1(son), enCok, std::move(al)});
   return *this;
+}
+
+KomutSatiri& KomutSatiri::sunucu() {
+  return deger("--server", [](const QString& metin) {
+    QString neden;
+    const std::optional<ServerAddress> adres = ServerAddress::parse(metin, &neden);
+    if (!adres) return QStringLiteral("--server: ") + neden;
+    setCatalogueServer(adres);
+    return QString();
+  });
 }
 
 QString KomutSatiri::oku(const QStringList& args) {

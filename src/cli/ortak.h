@@ -27,6 +27,9 @@ class KomutSatiri {
   // A whole number within [enAz, enCok] ("from enAz on" when enCok is INT_MAX).
   KomutSatiri& tamsayi(const char* ad, int enAz, int enCok, int& hedef);
   KomutSatiri& bayrak(const char* ad, bool& hedef);
+  // --server postgresql://[user@]host[:port]/database: the run works on the catalogue on that
+  // server (server.h) instead of the program folder's own setting.
+  KomutSatiri& sunucu();
   // A family such as --text1 ... --text10 or --text1-col ... --text10-col: `on` + n + `son`.
   KomutSatiri& numarali(const char* on, const char* son, int enCok,
                         std::function<void(int n, const QString& deger)> al);

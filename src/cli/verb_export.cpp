@@ -28,6 +28,7 @@ struct Secenekler {
 QString ayristir(const QStringList& args, Secenekler& s) {
   KomutSatiri k;
   k.deger("--root", s.root)
+      .sunucu()
       .deger("--out", s.out)
       .deger("--filter", s.filter)
       .bayrak("--selected", s.selected)

@@ -39,6 +39,7 @@ QString ayristir(const QStringList& args, Secenekler& s) {
   SeriAyarlari& a = s.seri;
   KomutSatiri k;
   k.deger("--root", s.root)
+      .sunucu()
       .tamsayi("--count", 1, en_cok_kayit, a.adet)
       .deger("--prefix", a.onek)
       .deger("--start", a.baslangic)

@@ -33,6 +33,7 @@ QString ayristir(const QStringList& args, Secenekler& s) {
   a.ilk_satir = 1;
   KomutSatiri k;
   k.deger("--root", s.root)
+      .sunucu()
       .deger("--in", s.in)
       .tamsayi("--sheet", 1, INT_MAX, a.sayfa)
       .tamsayi("--first-row", 1, INT_MAX, a.ilk_satir)

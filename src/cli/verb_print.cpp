@@ -43,6 +43,7 @@ const char* kullanim =
 QString ayristir(const QStringList& args, Secenekler& s, bool& yardim) {
   KomutSatiri k;
   k.deger("--root", s.root)
+      .sunucu()
       .deger("--out", s.out)
       .deger("--printer", s.printer)
       .deger("--calibration", s.calibration)

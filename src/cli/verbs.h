@@ -16,3 +16,5 @@ int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_import(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_export(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_stock(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_server_init(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_migrate(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -7,6 +7,7 @@
 #include "dizinler.h"
 #include "errors.h"
 #include "isyeri_kodu.h"
+#include "server.h"
 
 TData* Data = nullptr;
 
@@ -94,6 +95,7 @@ void TData::isyeri_klasoru_olustur(const QString& kodu) {
   if (!isyeri_kodu_gecerli(kodu))
     throw DatabaseError(
         QStringLiteral("isyeri: Company code '%1' is not a plain folder name").arg(kodu));
+  if (catalogueServer()) return createCompanySchema(kodu);  // a schema, not template files
   const QString folder = isyeri_klasoru(kodu);
   if (QFileInfo::exists(folder)) return;
   if (!QDir().mkpath(folder)) return;  // the open reports the missing tables

@@ -9,6 +9,7 @@
 #include "i18n/mesajlar.h"
 #include "isyeri_kodu.h"
 #include "prompter.h"
+#include "server.h"
 
 namespace {
 
@@ -52,16 +53,15 @@ void TData::isyeriBeforePost(Dataset& DataSet) {
   if (kodu.IsNull()) refuse(2419, KODU);
   if (isyeri_formu_acik && DataSet.FieldByName(ADI).IsNull()) refuse(2420, ADI);
 
-  const QString folder = isyeri_klasoru(temiz);
   const bool inserting = DataSet.State() == DatasetState::Insert;
-  if (QFileInfo(folder).isDir()) {
+  if (companyDataExists(temiz)) {
     if (inserting && prompter().question(uyari, mesaj(2421), PromptIcon::Warning,
                                          PromptButton::Yes | PromptButton::No) != PromptButton::Yes)
       refuse(2422, KODU);
     return;
   }
   if (!inserting)
-    prompter().warning(QStringLiteral("Dikkat"), QDir::toNativeSeparators(folder) + mesaj(2423));
+    prompter().warning(QStringLiteral("Dikkat"), companyDataPlace(temiz) + mesaj(2423));
   isyeri_klasoru_olustur(temiz);
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "dialect.h"
 #include "errors.h"
 #include "i18n/mesajlar.h"
 #include "table_file.h"
@@ -61,11 +62,11 @@ QVariant normalise(FieldType type, const QVariant& v) {
 }
 
 // The form a value is bound in.
-QVariant toStorage(FieldType type, const QVariant& v) {
+QVariant toStorage(const Dialect& dialect, FieldType type, const QVariant& v) {
   if (!v.isValid() || v.isNull()) return QVariant(QMetaType(QMetaType::QString));
   switch (type) {
     case FieldType::Logical:
-      return v.toBool() ? 1 : 0;
+      return dialect.boolValue(v.toBool());
     case FieldType::Date:
       return v.toDate().toString(Qt::ISODate);
     case FieldType::Time:
@@ -255,6 +256,10 @@ Dataset::~Dataset() {
   file_.reset();
 }
 
+const Dialect& Dataset::dialect() const {
+  return file_ ? file_->dialect() : sqliteDialect();
+}
+
 void Dataset::fail(const QString& what) const {
   throw DatabaseError(def_->name + QStringLiteral(": ") + what);
 }
@@ -280,12 +285,10 @@ void Dataset::Open() {
   std::shared_ptr<TableFile> file = TableFile::open(FilePath(), def_->name);
 
   // Which columns does the file have? A declared one missing means an old table file.
-  QSqlQuery info(file->database());
-  if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table_->name))))
-    fail(errorText(info.lastError()));
-  QSet<QString> present;
-  while (info.next()) present.insert(info.value(1).toString().toLower());
-  info.finish();
+  const Dialect& dialect = file->dialect();
+  QString why;
+  QSet<QString> present = dialect.columns(file->database(), table_->name, &why);
+  if (!why.isEmpty()) fail(why);
   if (present.isEmpty())
     fail(
         QStringLiteral("Table '%1' not found. File: %2").arg(table_->name, nativePath(FilePath())));
@@ -303,18 +306,22 @@ void Dataset::Open() {
   buf_.resize(width);
   old_.resize(width);
   // Files made elsewhere may lack our indexes; they only speed things up, so failures are fine.
-  for (const IndexDef& ix : table_->indexes)
-    if (present.contains(ix.field.toLower())) {
-      QSqlQuery q(file->database());
-      q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3%4)")
-                 .arg(quoteName(ix.name), quoteName(table_->name), quoteName(ix.field),
-                      ix.noCase ? QStringLiteral(" COLLATE NOCASE") : QString()));
-    }
+  for (const QString& statement : dialect.indexesOnOpen(*table_, present)) {
+    QSqlQuery q(file->database());
+    q.exec(statement);
+  }
+  // A filter set while closed was checked then; it is written for this back end now.
+  SqlCondition filter =
+      filtered_ ? parseFilter(filterText_, *table_, def_->name, def_->caseBlindFilter, dialect)
+                : filter_;
 
-  auto fetch = std::make_unique<QSqlQuery>(file->prepare(
-      QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns_, quoteName(table_->name)),
-      def_->name));
+  rowId_ = dialect.rowId(*table_);
+  auto fetch =
+      std::make_unique<QSqlQuery>(file->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                    .arg(columns_, quoteName(table_->name), rowId_),
+                                                def_->name));
   fetch->setForwardOnly(true);
+  filter_ = std::move(filter);
 
   file_ = std::move(file);
   fetch_ = std::move(fetch);
@@ -374,7 +381,7 @@ SqlCondition Dataset::currentCondition(const SqlCondition& filter) const {
                           : nullptr;
     const QVariant key = mf ? mf->Value() : QVariant();
     if (!key.isValid()) {
-      parts << QStringLiteral("0");
+      parts << dialect().boolLiteral(false);
     } else {
       parts << quoteName(detailField_) + QStringLiteral(" = ?");
       c.values << key;
@@ -399,9 +406,9 @@ void Dataset::loadIdsNow() {
   const SqlCondition cond = currentCondition(filter_);
   const bool predicate =
       filtered_ && OnFilterRecord && (!FilterRecordActive || FilterRecordActive());
-  QString sql =
-      QStringLiteral("SELECT rowid%1 FROM %2")
-          .arg(predicate ? QStringLiteral(", ") + columns_ : QString(), quoteName(table_->name));
+  QString sql = QStringLiteral("SELECT %1%2 FROM %3")
+                    .arg(rowId_, predicate ? QStringLiteral(", ") + columns_ : QString(),
+                         quoteName(table_->name));
   if (!cond.where.isEmpty()) sql += QStringLiteral(" WHERE ") + cond.where;
   QSqlQuery q = file_->prepare(sql, def_->name);
   q.setForwardOnly(true);
@@ -430,10 +437,10 @@ void Dataset::loadIdsNow() {
   if (!std::is_sorted(ids.begin(), ids.end())) std::sort(ids.begin(), ids.end());
   ids_ = std::move(ids);
 
-  const QString range = QStringLiteral("rowid BETWEEN ? AND ?");
+  const QString range = rowId_ + QStringLiteral(" BETWEEN ? AND ?");
   auto window = std::make_unique<QSqlQuery>(file_->prepare(
-      QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3")
-          .arg(columns_, quoteName(table_->name),
+      QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+          .arg(rowId_, columns_, quoteName(table_->name),
                cond.where.isEmpty() ? range : cond.where + QStringLiteral(" AND ") + range),
       def_->name));
   window->setForwardOnly(true);
@@ -688,43 +695,30 @@ bool Dataset::Locate(const QString& fieldName, const QVariant& value, bool caseB
   const FieldDef* f = table_->field(fieldName);
   if (!f) fail(QStringLiteral("Field '%1' not found").arg(fieldName));
   checkBrowseMode();
+  const Dialect& d = file_->dialect();
   const QString col = quoteName(f->name);
   const bool textual = f->type == FieldType::Text || f->type == FieldType::Memo;
-  QString where;
-  QVariant bound = toStorage(f->type, normalise(f->type, value));
+  SqlPart where;
   if (!value.isValid() || value.isNull() || (textual && value.toString().isEmpty())) {
-    where = textual ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(col)
-                    : QStringLiteral("%1 IS NULL").arg(col);
-    bound = QVariant();
+    where.sql = textual ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(col)
+                        : QStringLiteral("%1 IS NULL").arg(col);
   } else if (textual && partial) {
-    QString stem = value.toString();
-    stem.replace(QLatin1String("\\"), QLatin1String("\\\\"))
-        .replace(QLatin1String("%"), QLatin1String("\\%"))
-        .replace(QLatin1String("_"), QLatin1String("\\_"));
-    if (caseBlind) {
-      where = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(col);
-      bound = stem + QLatin1Char('%');
-    } else {
-      where = QStringLiteral("substr(%1, 1, ?) = ?").arg(col);
-    }
+    where = d.startsWith(col, value.toString(), caseBlind);
   } else if (textual && !caseBlind) {
     // Exact, but asked through the case-blind index first: a search box locates on every key.
-    where = QStringLiteral("%1 = ? COLLATE NOCASE AND %1 = ?").arg(col);
+    const SqlPart blind = d.equals(col, value.toString(), true);
+    const SqlPart exact = d.equals(col, value.toString(), false);
+    where = {blind.sql + QStringLiteral(" AND ") + exact.sql, blind.values + exact.values};
+  } else if (textual) {
+    where = d.equals(col, value.toString(), true);
   } else {
-    where = QStringLiteral("%1 = ?%2")
-                .arg(col, textual && caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString());
+    where = {QStringLiteral("%1 = ?").arg(col), {toStorage(d, f->type, normalise(f->type, value))}};
   }
   QSqlQuery q = file_->prepare(
-      QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoteName(table_->name), where),
+      QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(rowId_, quoteName(table_->name), where.sql),
       def_->name);
   q.setForwardOnly(true);
-  if (textual && partial && !caseBlind && bound.isValid()) {
-    q.addBindValue(value.toString().size());
-    q.addBindValue(value.toString());
-  } else if (bound.isValid()) {
-    q.addBindValue(bound);
-    if (textual && !caseBlind && !partial) q.addBindValue(bound);
-  }
+  for (const QVariant& v : where.values) q.addBindValue(v);
   TableFile::run(q, def_->name);
   int best = -1;
   while (q.next()) {
@@ -773,7 +767,7 @@ void Dataset::setFieldValue(int index, const QVariant& v) {
 }
 
 QVariant Dataset::storageValue(int index) const {
-  return toStorage(fields_[index]->DataType(), buf_[index]);
+  return toStorage(file_->dialect(), fields_[index]->DataType(), buf_[index]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -829,14 +823,16 @@ void Dataset::Post() {
       marks << QStringLiteral("?");
       values << storageValue(static_cast<int>(i));
     }
-    const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(table, cols.join(QLatin1String(", ")),
-                                                  marks.join(QLatin1String(", ")));
+    const Dialect& d = file_->dialect();
+    const QString sql = (cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(table, cols.join(QLatin1String(", ")),
+                                                   marks.join(QLatin1String(", ")))) +
+                        d.returningRowId(*table_);
     QSqlQuery& q = statement(sql);
     for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
     TableFile::run(q, def_->name);
-    const qint64 id = q.lastInsertId().toLongLong();
+    const qint64 id = d.insertedRowId(q);
     q.finish();
     file_->wrote();
     auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
@@ -851,7 +847,7 @@ void Dataset::Post() {
       values << storageValue(static_cast<int>(i));
     }
     if (!sets.isEmpty()) {
-      QString where = QStringLiteral("rowid = ?");
+      QString where = rowId_ + QStringLiteral(" = ?");
       values << ids_[pos_];
       if (versioned_) {
         const QString v = quoteName(recordVersionField);
@@ -932,7 +928,7 @@ void Dataset::Delete() {
     modified_ = false;
   }
   QSqlQuery& q =
-      statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(table_->name)));
+      statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteName(table_->name), rowId_));
   q.bindValue(0, ids_[pos_]);
   TableFile::run(q, def_->name);
   q.finish();
@@ -987,7 +983,7 @@ void Dataset::setFilter(const QString& text) {
     filterText_ = text;
     return;
   }
-  SqlCondition parsed = parseFilter(text, *table_, def_->name, def_->caseBlindFilter);
+  SqlCondition parsed = parseFilter(text, *table_, def_->name, def_->caseBlindFilter, dialect());
   filterText_ = text;
   filter_ = std::move(parsed);
   if (Active()) {
@@ -1000,7 +996,7 @@ void Dataset::setFilter(const QString& text) {
 
 void Dataset::setFiltered(bool on) {
   if (on == filtered_) return;
-  if (on) filter_ = parseFilter(filterText_, *table_, def_->name, def_->caseBlindFilter);
+  if (on) filter_ = parseFilter(filterText_, *table_, def_->name, def_->caseBlindFilter, dialect());
   filtered_ = on;
   if (Active()) {
     checkBrowseMode();

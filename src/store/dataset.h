@@ -66,6 +66,7 @@
 class Dataset;
 class TableFile;
 class QSqlQuery;
+class Dialect;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 
@@ -290,6 +291,7 @@ class Dataset {
   void setFieldValue(int index, const QVariant& v);
   QVariant storageValue(int index) const;
   [[noreturn]] void fail(const QString& what) const;
+  const Dialect& dialect() const;  // the open table's; SQLite's while closed
   [[noreturn]] void refuseChanged();
 
   const DatasetDef* def_;
@@ -302,7 +304,8 @@ class Dataset {
 
   QString folder_;
   std::shared_ptr<TableFile> file_;
-  std::unique_ptr<QSqlQuery> fetch_;   // SELECT columns WHERE rowid = ?
+  QString rowId_;                      // the back end's row id expression
+  std::unique_ptr<QSqlQuery> fetch_;   // SELECT columns WHERE <row id> = ?
   std::unique_ptr<QSqlQuery> window_;  // the same for a run of neighbouring passing rows
   QVariantList windowValues_;          // the filter's values bound before the run's ends
   std::unordered_map<qint64, std::vector<QVariant>> cache_;  // read-ahead, valid for one generation

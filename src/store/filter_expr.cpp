@@ -68,32 +68,11 @@ bool isNumeric(FieldType t) {
          t == FieldType::Counter;
 }
 
-QVariant boolValue(const Token& v, const QString& label) {
+bool boolValue(const Token& v, const QString& label) {
   const QString t = v.text.trimmed();
-  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return 1;
-  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return 0;
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
   fail(label, "Type mismatch in expression");
-}
-
-QString likeEscaped(const QString& prefix) {
-  QString out;
-  for (QChar c : prefix) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-      out += QLatin1Char('\\');
-    out += c;
-  }
-  return out + QLatin1Char('%');
-}
-
-QString globEscaped(const QString& prefix) {
-  QString out;
-  for (QChar c : prefix) {
-    if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
-      out += QLatin1Char('[') + c + QLatin1Char(']');
-    else
-      out += c;
-  }
-  return out + QLatin1Char('*');
 }
 
 // The database folds case of ASCII letters only. A value with other letters (the Turkish ones)
@@ -115,48 +94,55 @@ QStringList caseForms(const QString& text) {
   return forms;
 }
 
+// Several forms of one test, any of which passes; `negate` asks that none does (an empty field
+// passes then).
+void anyOf(const Dialect& d, const std::vector<SqlPart>& tests, bool negate, QStringList& parts,
+           QVariantList& values) {
+  QStringList sql;
+  for (const SqlPart& t : tests) {
+    sql << t.sql;
+    values << t.values;
+  }
+  const QString match = sql.join(QLatin1String(" OR "));
+  parts << (negate ? QStringLiteral("COALESCE(NOT (%1),%2)").arg(match, d.boolLiteral(true))
+                   : QLatin1Char('(') + match + QLatin1Char(')'));
+}
+
 // One comparison; appends its SQL and values.
-void clause(const FieldDef& f, const QString& op, const Token& v, const QString& label,
-            bool caseBlind, QStringList& parts, QVariantList& values) {
+void clause(const Dialect& d, const FieldDef& f, const QString& op, const Token& v,
+            const QString& label, bool caseBlind, QStringList& parts, QVariantList& values) {
   const QString col = quoteName(f.name);
   const QString sqlOp = op == QLatin1String("<>") ? QStringLiteral("<>") : op;
   if (f.type == FieldType::Logical) {
-    parts << QStringLiteral("COALESCE(%1,0) %2 ?").arg(col, sqlOp);
-    values << boolValue(v, label);
+    parts << QStringLiteral("COALESCE(%1,%2) %3 ?").arg(col, d.boolLiteral(false), sqlOp);
+    values << d.boolValue(boolValue(v, label));
     return;
   }
   if (isNumeric(f.type)) {
     bool ok = false;
-    const double d = v.text.trimmed().toDouble(&ok);
+    const double n = v.text.trimmed().toDouble(&ok);
     if (!ok) fail(label, "Type mismatch in expression");
     parts << QStringLiteral("COALESCE(%1,0) %2 ?").arg(col, sqlOp);
-    values << d;
+    values << n;
     return;
   }
   if (v.kind != Token::Quoted) fail(label, "Filter expression incorrectly formed");
   QString text = v.text;
   if (f.type == FieldType::Date || f.type == FieldType::Time) {
-    const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-    if (d.isValid()) text = d.toString(Qt::ISODate);
+    const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (date.isValid()) text = date.toString(Qt::ISODate);
   }
-  const QString collate = caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString();
   const bool prefix = text.endsWith(QLatin1Char('*')) && (op == "=" || op == "<>");
   if (prefix) {
     const QString stem = text.chopped(1);
     if (stem.isEmpty()) {
-      parts << (op == "=" ? QStringLiteral("1") : QStringLiteral("0"));
+      parts << d.boolLiteral(op == "=");
       return;
     }
-    const QStringList forms = caseBlind ? caseForms(stem) : QStringList{stem};
-    QStringList matches;
-    for (const QString& form : forms) {
-      matches << (caseBlind ? QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(col)
-                            : QStringLiteral("%1 GLOB ?").arg(col));
-      values << (caseBlind ? likeEscaped(form) : globEscaped(form));
-    }
-    const QString match = matches.join(QLatin1String(" OR "));
-    parts << (op == "=" ? QLatin1Char('(') + match + QLatin1Char(')')
-                        : QStringLiteral("COALESCE(NOT (%1),1)").arg(match));
+    std::vector<SqlPart> tests;
+    for (const QString& form : caseBlind ? caseForms(stem) : QStringList{stem})
+      tests.push_back(d.startsWith(col, form, caseBlind));
+    anyOf(d, tests, op == "<>", parts, values);
     return;
   }
   if (text.isEmpty() && op == "=") {
@@ -165,25 +151,21 @@ void clause(const FieldDef& f, const QString& op, const Token& v, const QString&
   }
   if (op == "=" || op == "<>") {
     // A plain column keeps the index usable.
-    const QStringList forms = caseBlind ? caseForms(text) : QStringList{text};
-    QStringList tests;
-    for (const QString& form : forms) {
-      tests << QStringLiteral("%1 = ?%2").arg(col, collate);
-      values << form;
-    }
-    const QString match = tests.join(QLatin1String(" OR "));
-    parts << (op == "=" ? QLatin1Char('(') + match + QLatin1Char(')')
-                        : QStringLiteral("COALESCE(NOT (%1),1)").arg(match));
+    std::vector<SqlPart> tests;
+    for (const QString& form : caseBlind ? caseForms(text) : QStringList{text})
+      tests.push_back(d.equals(col, form, caseBlind));
+    anyOf(d, tests, op == "<>", parts, values);
     return;
   }
-  parts << QStringLiteral("COALESCE(%1,'') %2 ?%3").arg(col, sqlOp, collate);
-  values << text;
+  const SqlPart cmp = d.compareText(col, sqlOp, text, caseBlind);
+  parts << cmp.sql;
+  values << cmp.values;
 }
 
 }  // namespace
 
 SqlCondition parseFilter(const QString& text, const TableDef& table, const QString& label,
-                         bool caseBlind) {
+                         bool caseBlind, const Dialect& dialect) {
   SqlCondition out;
   if (text.trimmed().isEmpty()) return out;
   const std::vector<Token> tokens = tokenize(text);
@@ -207,7 +189,7 @@ SqlCondition parseFilter(const QString& text, const TableDef& table, const QStri
     if (value.kind != Token::Quoted && value.kind != Token::Name)
       fail(label, "Filter expression incorrectly formed");
     ++i;
-    clause(*f, op, value, label, caseBlind, parts, out.values);
+    clause(dialect, *f, op, value, label, caseBlind, parts, out.values);
     if (tokens[i].kind == Token::End) break;
     const Token& conj = expect(Token::Name);
     if (conj.text.compare(QLatin1String("AND"), Qt::CaseInsensitive) != 0)

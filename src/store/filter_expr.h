@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "dialect.h"
 #include "schema.h"
 
 struct SqlCondition {
@@ -25,5 +26,6 @@ struct SqlCondition {
 };
 
 // Parses `text` against the fields of `table`; `label` prefixes error messages (the dataset name).
+// The condition is written for `dialect`'s back end.
 SqlCondition parseFilter(const QString& text, const TableDef& table, const QString& label,
-                         bool caseBlind);
+                         bool caseBlind, const Dialect& dialect = sqliteDialect());

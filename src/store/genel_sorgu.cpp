@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "dialect.h"
 #include "errors.h"
 #include "schema.h"
 #include "table_file.h"
@@ -11,22 +12,24 @@ namespace {
 
 struct TypeWord {
   const char* word;
-  const char* sql;
+  FieldType type;
   bool sized;
 };
 
-// The statement types and what they are stored as (see schema.h).
+// The statement types and the field types they declare (stored as schema.h says).
 constexpr TypeWord typeWords[] = {
-    {"BOOLEAN", "INTEGER", false},  {"FLOAT", "REAL", false},  {"INTEGER", "INTEGER", false},
-    {"SMALLINT", "INTEGER", false}, {"VARCHAR", "TEXT", true}, {"CHAR", "TEXT", true},
-    {"DATE", "TEXT", false},        {"TIME", "TEXT", false},   {"MEMO", "TEXT", false},
+    {"BOOLEAN", FieldType::Logical, false}, {"FLOAT", FieldType::Number, false},
+    {"INTEGER", FieldType::Integer, false}, {"SMALLINT", FieldType::Short, false},
+    {"VARCHAR", FieldType::Text, true},     {"CHAR", FieldType::Text, true},
+    {"DATE", FieldType::Date, false},       {"TIME", FieldType::Time, false},
+    {"MEMO", FieldType::Memo, false},
 };
 
 [[noreturn]] void refuse(const QString& why) {
   throw DatabaseError(QStringLiteral("genel_sorgu_Q: %1").arg(why));
 }
 
-QString storedType(const QString& typeText) {
+FieldType fieldType(const QString& typeText) {
   static const QRegularExpression re(
       QStringLiteral("^([A-Za-z]+)\\s*(?:\\(\\s*(\\d{1,4})\\s*\\))?$"));
   const auto m = re.match(typeText.trimmed());
@@ -34,7 +37,7 @@ QString storedType(const QString& typeText) {
   for (const TypeWord& t : typeWords)
     if (m.captured(1).compare(QLatin1String(t.word), Qt::CaseInsensitive) == 0) {
       if (t.sized != !m.captured(2).isEmpty()) refuse(QStringLiteral("Unsupported field type"));
-      return QString::fromLatin1(t.sql);
+      return t.type;
     }
   refuse(QStringLiteral("Unsupported field type"));
 }
@@ -59,8 +62,9 @@ void SchemaQuery::ExecSQL() {
                     .arg(quoteName(table->name),
                          add ? QStringLiteral("ADD COLUMN") : QStringLiteral("DROP COLUMN"),
                          quoteName(field));
-  if (add) sql += QLatin1Char(' ') + storedType(rest);
+  const FieldType type = add ? fieldType(rest) : FieldType::Text;
 
   auto file = TableFile::open(QDir(folder_).filePath(table->fileName), table->name);
+  if (add) sql += QLatin1Char(' ') + file->dialect().columnType(type);
   file->exec(sql);
 }

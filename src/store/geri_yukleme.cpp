@@ -12,6 +12,7 @@
 #include "dosya_islemleri.h"
 #include "isyeri_kodu.h"
 #include "schema.h"
+#include "server.h"
 #include "tablo_kopyasi.h"
 
 namespace {
@@ -281,6 +282,11 @@ bool geri_yukleme_oncesi_mi(const QString& klasor) {
 
 GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek) {
   yarim_kalan_geri_yuklemeyi_tamamla(istek.veri_dizini);
+  // Files put back into a folder that works on a server would not reach its catalogue.
+  if (const auto sunucu = folderServer(istek.veri_dizini))
+    throw GeriYuklemeReddi({QStringLiteral("%1: the catalogue is on the server %2; a backup is "
+                                           "not restored into this folder")
+                                .arg(yerli(istek.veri_dizini), sunucu->text())});
   const QDir yedek(istek.yedek);
   if (istek.yedek.isEmpty() || !yedek.exists())
     throw GeriYuklemeReddi({yerli(istek.yedek) + QStringLiteral(": folder not found")});

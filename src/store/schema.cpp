@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "dialect.h"
 #include "errors.h"
 #include "table_file.h"
 
@@ -353,13 +354,7 @@ void createTableFile(const QString& path, const TableDef& def) {
     throw DatabaseError(QStringLiteral("%1: Table file already exists. File: %2")
                             .arg(def.name, QDir::toNativeSeparators(path)));
   auto file = TableFile::create(path, def.name);
-  QStringList columns;
-  for (const FieldDef& f : def.fields) columns << quoteName(f.name) + ' ' + sqlType(f.type);
-  file->exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(def.name), columns.join(", ")));
-  for (const IndexDef& ix : def.indexes)
-    file->exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3%4)")
-                   .arg(quoteName(ix.name), quoteName(def.name), quoteName(ix.field),
-                        ix.noCase ? QStringLiteral(" COLLATE NOCASE") : QString()));
+  for (const QString& statement : file->dialect().createTable(def)) file->exec(statement);
 }
 
 const std::vector<DatasetDef>& datasetDefs() {

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "datam.h"
+#include "dialect.h"
 #include "sifre_ozeti.h"
 #include "table_file.h"
 
@@ -110,7 +111,7 @@ bool duz_sirlari_donustur(TData& d) {
     // The cursor's own connection: space freed by the replaced texts is overwritten with zeros
     // (not every SQLite build does so by default).
     const auto dosya = TableFile::open(yol, g.Name());
-    dosya->exec(QStringLiteral("PRAGMA secure_delete=ON"));
+    if (const QString sil = dosya->dialect().eraseFreedSpace(); !sil.isEmpty()) dosya->exec(sil);
     for (g.First(); !g.Eof(); g.Next()) {
       if (!duz_sir_var(g)) continue;
       g.Edit();
@@ -123,7 +124,8 @@ bool duz_sirlari_donustur(TData& d) {
   // Then the file is rebuilt, so no page of it keeps the old texts. The cursor lets go of the
   // file first so the rebuild has it to itself.
   g.Close();
-  TableFile::open(yol, g.Name())->exec(QStringLiteral("VACUUM"));
+  const auto dosya = TableFile::open(yol, g.Name());
+  dosya->exec(dosya->dialect().rewriteTable(g.table()));
   g.Open();
   return true;
 }

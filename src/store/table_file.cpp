@@ -5,7 +5,10 @@
 #include <QSqlError>
 #include <map>
 
+#include "dialect.h"
 #include "errors.h"
+#include "schema.h"
+#include "server.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ QString errorText(const QSqlError& e) {
 }
 
 TableFile::TableFile(const QString& path, const QString& connectionName)
-    : path_(path), connection_(connectionName) {}
+    : path_(path), connection_(connectionName), dialect_(&sqliteDialect()) {}
 
 TableFile::~TableFile() {
   if (batchDepth_ > 0 && db_.isOpen()) db_.commit();
@@ -54,6 +57,16 @@ TableFile::~TableFile() {
 }
 
 std::shared_ptr<TableFile> TableFile::open(const QString& path, const QString& label) {
+  if (const std::optional<ServerAddress> server = catalogueServer()) {
+    const QFileInfo info(path);
+    if (const TableDef* def = findTable(info.fileName()); def && def->fileName == info.fileName())
+      if (const QString schema = schemaFor(info.absolutePath(), *def); !schema.isEmpty())
+        return openOnServer(*server, schema, def->name, label);
+  }
+  return openFile(path, label);
+}
+
+std::shared_ptr<TableFile> TableFile::openFile(const QString& path, const QString& label) {
   const QString key = fileKey(path);
   auto& files = openFiles();
   if (auto it = files.find(key); it != files.end())
@@ -71,6 +84,42 @@ std::shared_ptr<TableFile> TableFile::create(const QString& path, const QString&
   file->openOrThrow(label, false);
   openFiles()[fileKey(path)] = file;
   return file;
+}
+
+std::shared_ptr<TableFile> TableFile::openOnServer(const ServerAddress& server,
+                                                   const QString& schema, const QString& table,
+                                                   const QString& label, bool mustExist) {
+  const QString where = server.text() + QLatin1Char('/') + schema + QLatin1Char('.') + table;
+  const QString key = QStringLiteral("server:") + where;
+  auto& files = openFiles();
+  if (auto it = files.find(key); it != files.end())
+    if (auto shared = it->second.lock()) return shared;
+  std::shared_ptr<TableFile> file(new TableFile(where, nextConnectionName()));
+  file->connectOrThrow(server, schema, table, label, mustExist);
+  files[key] = file;
+  return file;
+}
+
+void TableFile::connectOrThrow(const ServerAddress& server, const QString& schema,
+                               const QString& table, const QString& label, bool mustExist) {
+  auto fail = [&](const QString& cause) {
+    throw DatabaseError(QStringLiteral("%1: %2. Server: %3").arg(label, cause, path_));
+  };
+  dialect_ = &postgresDialect();
+  db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_);
+  if (!db_.isValid()) fail(QStringLiteral("the PostgreSQL driver of Qt (QPSQL) is not installed"));
+  db_.setHostName(server.host);
+  db_.setPort(server.port);
+  db_.setDatabaseName(server.database);
+  if (!server.user.isEmpty()) db_.setUserName(server.user);
+  // No password here: the client library reads it from the password file.
+  db_.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=kartelon"));
+  if (!db_.open()) fail(errorText(db_.lastError()));
+  QSqlQuery q(db_);
+  if (!q.exec(QStringLiteral("SET search_path TO %1").arg(quoteName(schema))))
+    fail(errorText(q.lastError()));
+  q.finish();
+  if (mustExist && columns(table).isEmpty()) fail(QStringLiteral("Table does not exist"));
 }
 
 void TableFile::openOrThrow(const QString& label, bool mustExist) {
@@ -93,6 +142,10 @@ void TableFile::openOrThrow(const QString& label, bool mustExist) {
   for (const char* p : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"})
     if (!pragma.exec(QString::fromLatin1(p))) fail(errorText(pragma.lastError()));
   pragma.finish();
+}
+
+QSet<QString> TableFile::columns(const QString& table) const {
+  return dialect_->columns(db_, table);
 }
 
 void TableFile::exec(const QString& sql) {

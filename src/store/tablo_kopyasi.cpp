@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include "dialect.h"
 #include "dosya_islemleri.h"
 #include "errors.h"
 #include "schema.h"
@@ -177,11 +178,10 @@ QStringList tabloyu_denetle(const QString& yol, const TableDef& def) {
     return {ad + QStringLiteral(": integrity check failed: ") + ozet};
   }
 
-  if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(def.name))))
-    return {ad + QStringLiteral(": ") + errorText(q.lastError())};
-  QSet<QString> sutunlar;
-  while (q.next()) sutunlar.insert(q.value(1).toString().toLower());
   q.finish();
+  QString neden;
+  const QSet<QString> sutunlar = sqliteDialect().columns(b.db(), def.name, &neden);
+  if (!neden.isEmpty()) return {ad + QStringLiteral(": ") + neden};
   if (sutunlar.isEmpty()) return {ad + QStringLiteral(": table '%1' not found").arg(def.name)};
   QStringList sorunlar;
   for (const QString& alan : gerekli_alanlar(def))

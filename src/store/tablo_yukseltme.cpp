@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "dialect.h"
 #include "dizinler.h"
 #include "errors.h"
 #include "i18n/mesajlar.h"
@@ -135,7 +136,7 @@ bool tabloda_alan_var(const QString& klasor, const QString& tablo, const QString
   const TableDef* t = findTable(tablo);
   if (!t) throw DatabaseError(QStringLiteral("Unknown table '%1'").arg(tablo));
   const auto dosya = TableFile::open(QDir(klasor).filePath(t->fileName), tablo);
-  return dosya->database().record(t->name).contains(alan);
+  return dosya->columns(t->name).contains(alan.toLower());
 }
 
 }  // namespace
@@ -227,8 +228,9 @@ QStringList sembol_seceneklerini_ekle(TableFile& dosya, const TableDef& tablo,
     QSqlQuery q(dosya.database());
     // Stored as a new table file stores it (schema.h); a file that cannot be changed is left to
     // the open to report.
-    if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                    .arg(quoteName(tablo.name), quoteName(f.name), sqlType(f.type))))
+    if (!q.exec(
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(quoteName(tablo.name), quoteName(f.name), dosya.dialect().columnType(f.type))))
       break;
     eklenen << f.name;
   }
@@ -238,7 +240,7 @@ QStringList sembol_seceneklerini_ekle(TableFile& dosya, const TableDef& tablo,
 bool kayit_surumu_ekle(TableFile& dosya, const TableDef& tablo) {
   const FieldDef* surum = tablo.version();
   if (!surum) return false;
-  const auto var = [&] { return dosya.database().record(tablo.name).contains(surum->name); };
+  const auto var = [&] { return dosya.columns(tablo.name).contains(surum->name.toLower()); };
   if (var()) return true;
   QSqlQuery q(dosya.database());
   q.exec(AlanIfadesi{tablo.name, true, quoteName(surum->name), INTEGER}.sql());

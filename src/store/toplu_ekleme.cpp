@@ -1,5 +1,6 @@
 #include "toplu_ekleme.h"
 
+#include "dialect.h"
 #include "errors.h"
 #include "table_file.h"
 
@@ -42,7 +43,7 @@ void TopluEkleyici::ekle(const std::vector<QVariant>& degerler) {
       const QString s = v.toString();
       sorgu_.bindValue(static_cast<int>(i), a.size > 0 && s.size() > a.size ? s.left(a.size) : s);
     } else if (a.type == FieldType::Logical) {
-      sorgu_.bindValue(static_cast<int>(i), v.toBool() ? 1 : 0);
+      sorgu_.bindValue(static_cast<int>(i), dosya_->dialect().boolValue(v.toBool()));
     } else {
       sorgu_.bindValue(static_cast<int>(i), v);
     }

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <climits>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "barkod_kurallari.h"
 #include "bayraklar.h"
 #include "datam.h"
+#include "dialect.h"
 #include "errors.h"
 #include "kural_yardimcilari.h"
 #include "table_file.h"
@@ -22,14 +23,14 @@ namespace {
 // Row ids bound per statement: SQLite takes an IN list of this size without strain.
 constexpr int parca = 250;
 
-QString kosul_sql(TopluKosul k) {
+QString kosul_sql(const Dialect& d, TopluKosul k) {
   switch (k) {
     case TopluKosul::Hepsi:
       return {};
     case TopluKosul::BaskiAdediBos:
       return QStringLiteral(" AND \"BASKI_ADEDI\" IS NULL");
     case TopluKosul::Secili:
-      return QStringLiteral(" AND \"SECILDI\" = 1");
+      return QStringLiteral(" AND \"SECILDI\" = ") + d.boolLiteral(true);
   }
   return {};
 }
@@ -41,7 +42,7 @@ QString soru_isaretleri(int n) {
 }
 
 // The value as the table stores it: texts cut to their size, empty texts and invalid values NULL.
-QVariant saklanan(const Field& f, const QVariant& v) {
+QVariant saklanan(const Dialect& d, const Field& f, const QVariant& v) {
   const FieldType t = f.DataType();
   const bool metin = t == FieldType::Text || t == FieldType::Memo;
   if (!v.isValid() || v.isNull() || (metin && v.toString().isEmpty()))
@@ -50,7 +51,7 @@ QVariant saklanan(const Field& f, const QVariant& v) {
     const QString s = kesme_isaretsiz(v.toString());
     return f.Size() > 0 && s.size() > f.Size() ? s.left(f.Size()) : s;
   }
-  if (t == FieldType::Logical) return v.toBool() ? 1 : 0;
+  if (t == FieldType::Logical) return d.boolValue(v.toBool());
   if (t == FieldType::Number) return v.toDouble();
   return v.toLongLong();
 }
@@ -65,7 +66,7 @@ void birak(Dataset& ds) {
 }
 
 // A stretch of listed row ids written by one statement: a run of consecutive ids goes as a
-// rowid range (every row in it is listed, so nothing outside the list is touched); scattered
+// row id range (every row in it is listed, so nothing outside the list is touched); scattered
 // ids go as a bound list of at most `parca`.
 struct Parca {
   const qint64* ids;
@@ -100,7 +101,7 @@ std::vector<Parca> parcala(const qint64* b, const qint64* e) {
   return out;
 }
 
-// Runs `yaz` over the listed row ids in rowid order, committing every `grup` records.
+// Runs `yaz` over the listed row ids in their order, committing every `grup` records.
 // `yaz(parca)` returns how many records its statement changed.
 TopluSonuc gruplar_halinde(Dataset& ds, int grup, const TopluIlerleme& ilerleme,
                            const std::function<int(const Parca&)>& yaz) {
@@ -152,13 +153,14 @@ void cursorlari_yenile(TData& data, Dataset& ds) {
   }
 }
 
-// Prepares `bas` + " WHERE rowid IN (?, ...)" + `kosul` for n ids, keeping one per size, and
-// `bas` + " WHERE rowid BETWEEN ? AND ?" + `kosul` for a run.
+// Prepares `bas` + " WHERE <row id> IN (?, ...)" + `kosul` for n ids, keeping one per size, and
+// `bas` + " WHERE <row id> BETWEEN ? AND ?" + `kosul` for a run.
 class Parcali {
  public:
-  Parcali(std::shared_ptr<TableFile> dosya, QString etiket, QString bas, QString kosul,
-          QVariantList onceki)
+  Parcali(std::shared_ptr<TableFile> dosya, const TableDef& tablo, QString etiket, QString bas,
+          QString kosul, QVariantList onceki)
       : dosya_(std::move(dosya)),
+        satir_(dosya_->dialect().rowId(tablo)),
         etiket_(std::move(etiket)),
         bas_(std::move(bas)),
         kosul_(std::move(kosul)),
@@ -186,34 +188,40 @@ class Parcali {
     auto& q = sorgular_[n];
     if (!q)
       q = std::make_unique<QSqlQuery>(dosya_->prepare(
-          bas_ + QStringLiteral(" WHERE rowid IN (%1)").arg(soru_isaretleri(n)) + kosul_,
+          bas_ + QStringLiteral(" WHERE %1 IN (%2)").arg(satir_, soru_isaretleri(n)) + kosul_,
           etiket_));
     return *q;
   }
   QSqlQuery& aralik_sorgusu() {
     if (!aralik_)
       aralik_ = std::make_unique<QSqlQuery>(dosya_->prepare(
-          bas_ + QStringLiteral(" WHERE rowid BETWEEN ? AND ?") + kosul_, etiket_));
+          bas_ + QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(satir_) + kosul_, etiket_));
     return *aralik_;
   }
   std::shared_ptr<TableFile> dosya_;
+  QString satir_;
   QString etiket_, bas_, kosul_;
   QVariantList onceki_;
   std::map<int, std::unique_ptr<QSqlQuery>> sorgular_;
   std::unique_ptr<QSqlQuery> aralik_;
 };
 
-
-// A larger page cache while the bulk work runs: a group's pages then stay in memory until its
-// commit instead of spilling to the file (and its journal) on the way. The old size comes back.
+// A larger page cache while the bulk work runs on a table file: a group's pages then stay in
+// memory until its commit instead of spilling to the file (and its journal) on the way. The old
+// size comes back. A server manages its own memory.
 class GenisOnbellek {
  public:
   explicit GenisOnbellek(const std::shared_ptr<TableFile>& dosya) : db_(dosya->database()) {
+    if (dosya->dialect().backend() != Backend::Sqlite) {
+      db_ = QSqlDatabase();
+      return;
+    }
     QSqlQuery q(db_);
     if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next()) eski_ = q.value(0).toLongLong();
     q.exec(QStringLiteral("PRAGMA cache_size = -65536"));  // 64 MiB
   }
   ~GenisOnbellek() {
+    if (!db_.isValid()) return;
     QSqlQuery q(db_);
     q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(eski_));
   }
@@ -233,9 +241,11 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
   birak(ds);
   const Field& f = ds.FieldByName(alan);  // refuses an undeclared field
   const QString tablo = quoteName(ds.table().name);
+  auto dosya = TableFile::open(ds.FilePath(), ds.Name());
+  const Dialect& d = dosya->dialect();
 
   QStringList atamalar{quoteName(f.FieldName()) + QStringLiteral(" = ?")};
-  QVariantList degerler{saklanan(f, deger)};
+  QVariantList degerler{saklanan(d, f, deger)};
   // A record being edited at another station meanwhile is then refused there, not overwritten.
   if (ds.HasRecordVersion())
     atamalar << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(quoteName(recordVersionField));
@@ -247,7 +257,7 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
     const QString y = QStringLiteral("YAZI_METNI_%1").arg(n);
     if (y.compare(f.FieldName(), Qt::CaseInsensitive) == 0 || !ds.table().field(y)) continue;
     temizle << QStringLiteral("%1 = REPLACE(%1, '''', ' ')").arg(quoteName(y));
-    kesmeli << QStringLiteral("instr(%1, '''') > 0").arg(quoteName(y));
+    kesmeli << QStringLiteral("%1 LIKE '%''%'").arg(quoteName(y));
   }
   const QString dizayn = data.aktif_dizayn_adi();
   if (!dizayn.isEmpty() && ds.table().field(QStringLiteral("ALPHA3")) &&
@@ -258,16 +268,15 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
   }
   TopluSonuc s;
   {
-    auto dosya = TableFile::open(ds.FilePath(), ds.Name());
     GenisOnbellek onbellek(dosya);
-    Parcali p(dosya, ds.Name(),
+    Parcali p(dosya, ds.table(), ds.Name(),
               QStringLiteral("UPDATE %1 SET %2").arg(tablo, atamalar.join(QStringLiteral(", "))),
-              kosul_sql(kosul), degerler);
+              kosul_sql(d, kosul), degerler);
     std::optional<Parcali> t;
     if (!temizle.isEmpty())
-      t.emplace(dosya, ds.Name(),
+      t.emplace(dosya, ds.table(), ds.Name(),
                 QStringLiteral("UPDATE %1 SET %2").arg(tablo, temizle.join(QStringLiteral(", "))),
-                kosul_sql(kosul) +
+                kosul_sql(d, kosul) +
                     QStringLiteral(" AND (%1)").arg(kesmeli.join(QStringLiteral(" OR "))),
                 QVariantList{});
     // The clean-up first, while the condition still holds; both in the same group.
@@ -276,6 +285,7 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
       return p.calistir(r);
     });
   }
+  dosya.reset();
   cursorlari_yenile(data, ds);
   return s;
 }
@@ -288,8 +298,9 @@ TopluSonuc listelenenleri_sil(TData& data, Dataset& ds, TopluKosul kosul,
   {
     auto dosya = TableFile::open(ds.FilePath(), ds.Name());
     GenisOnbellek onbellek(dosya);
-    Parcali p(dosya, ds.Name(), QStringLiteral("DELETE FROM %1").arg(quoteName(ds.table().name)),
-              kosul_sql(kosul), {});
+    Parcali p(dosya, ds.table(), ds.Name(),
+              QStringLiteral("DELETE FROM %1").arg(quoteName(ds.table().name)),
+              kosul_sql(dosya->dialect(), kosul), {});
     s = gruplar_halinde(ds, grup, ilerleme, [&p](const Parca& r) { return p.calistir(r); });
   }
   cursorlari_yenile(data, ds);

@@ -13,6 +13,7 @@
 #include "i18n/mesajlar.h"
 #include "isyeri_kodu.h"
 #include "prompter.h"
+#include "server.h"
 #include "tablo_kopyasi.h"
 #include "tarih.h"
 
@@ -196,6 +197,16 @@ YedekSonucu yedek_al(TData& d, const QString& kaynak, const QString& hedef,
     const bool tumu = !d.g_ayar.IsEmpty() && ayar(d, "TUMUNUYEDEKLE").AsBoolean();
     ilerleme->durum_yaz(tumu ? QStringLiteral("Tüm İşyerleri Yedekleniyor..")
                              : QStringLiteral("Aktif İşyeri Yedekleniyor.."));
+  }
+  // The folder's files are not the catalogue when it lives on a server: copying them would make a
+  // backup of something else.
+  if (const auto sunucu = catalogueServer()) {
+    sonuc.hata = QStringLiteral(
+                     "The catalogue is on the server %1; back it up there (backups of "
+                     "a server catalogue are not made from this folder).")
+                     .arg(sunucu->text());
+    prompter().warning(uyari, sonuc.hata);
+    return sonuc;
   }
   if (kaynak.isEmpty() || !QFileInfo(kaynak).isDir()) {
     sonuc.hata = mesaj(m.kaynak_yok);

@@ -122,6 +122,18 @@ TEST(ExitCodes, EveryVerbSaysWhatWentWrongByItsCode) {
       {{"language", "--out", "l.xml", "--root", iyi, "--code", "../ENG"}, 2},
       {{"language", "--out", k.iyi.tmp.filePath("l.xml"), "--root", iyi, "--code", "YOK"}, 1},
       {{"language", "--out", yok + "l.xml"}, 1},
+
+      // Nothing listens on port 1: the server cannot be reached.
+      {{"server-init", "--help"}, 0},
+      {{"server-init", "--server", "postgresql://127.0.0.1:1/k", "--frobnicate"}, 2},
+      {{"server-init", "--server", "k"}, 2},
+      {{"server-init"}, 2},
+      {{"server-init", "--server", "postgresql://127.0.0.1:1/k"}, 1},
+      {{"migrate", "--help"}, 0},
+      {{"migrate", "--server", "postgresql://127.0.0.1:1/k"}, 2},
+      {{"migrate", "--root", iyi}, 2},
+      {{"migrate", "--root", bos, "--server", "postgresql://127.0.0.1:1/k"}, 1},
+      {{"migrate", "--root", iyi, "--server", "postgresql://127.0.0.1:1/k"}, 1},
   };
   // Every verb the program lists has its rows here.
   QSet<QString> verbs;

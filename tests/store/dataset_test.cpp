@@ -51,9 +51,13 @@ QStringList walk(Dataset& ds, const char* field = "Numarasi") {
 
 }  // namespace
 
-using DatasetTest = StoreFixture;
+class DatasetTest : public BackendFixture {};
+KARTELON_ON_BOTH_BACKENDS(DatasetTest);
 
-TEST_F(DatasetTest, EventsRunInOrderThroughInsertEditPostCancelDelete) {
+// How a batch copes with another program's transaction on the same SQLite file.
+using DatasetFileTest = StoreFixture;
+
+TEST_P(DatasetTest, EventsRunInOrderThroughInsertEditPostCancelDelete) {
   Dataset& ds = data->bar_bilgi;
   EventLog log(ds);
   openAlone(ds);
@@ -90,7 +94,7 @@ TEST_F(DatasetTest, EventsRunInOrderThroughInsertEditPostCancelDelete) {
   EXPECT_TRUE(ds.IsEmpty());
 }
 
-TEST_F(DatasetTest, RefusingHookLeavesStateAsItWas) {
+TEST_P(DatasetTest, RefusingHookLeavesStateAsItWas) {
   Dataset& ds = openAlone(data->bar_bilgi);
   addBarcodes(ds, {"1"});
   ds.BeforePost = [](Dataset&) { throw Abort(); };
@@ -106,7 +110,7 @@ TEST_F(DatasetTest, RefusingHookLeavesStateAsItWas) {
   EXPECT_EQ(ds.FieldByName("Numarasi").AsString(), "1");
 }
 
-TEST_F(DatasetTest, NavigationFollowsStoredOrderWithEofAndBof) {
+TEST_P(DatasetTest, NavigationFollowsStoredOrderWithEofAndBof) {
   Dataset& ds = openAlone(data->bar_bilgi);
   addBarcodes(ds, {"c", "a", "b"});
   EXPECT_EQ(walk(ds), (QStringList{"c", "a", "b"}));
@@ -134,7 +138,7 @@ TEST_F(DatasetTest, NavigationFollowsStoredOrderWithEofAndBof) {
   EXPECT_EQ(ds.FieldByName("Numarasi").AsString(), "b");
 }
 
-TEST_F(DatasetTest, MovingAwayPostsAChangedRecordAndDropsAnUntouchedInsert) {
+TEST_P(DatasetTest, MovingAwayPostsAChangedRecordAndDropsAnUntouchedInsert) {
   Dataset& ds = openAlone(data->bar_bilgi);
   ds.AfterInsert = nullptr;  // the mechanics only: the record rules fill a new record
   addBarcodes(ds, {"1", "2"});
@@ -149,7 +153,7 @@ TEST_F(DatasetTest, MovingAwayPostsAChangedRecordAndDropsAnUntouchedInsert) {
   EXPECT_EQ(walk(ds), (QStringList{"1x", "2"}));
 }
 
-TEST_F(DatasetTest, FieldValuesConvertAndEmptyIsNull) {
+TEST_P(DatasetTest, FieldValuesConvertAndEmptyIsNull) {
   Dataset& ds = openAlone(data->isyeri);
   ds.BeforePost = nullptr;  // the mechanics only, without the company rules
   ds.Insert();
@@ -184,7 +188,7 @@ TEST_F(DatasetTest, FieldValuesConvertAndEmptyIsNull) {
   EXPECT_TRUE(ds.FieldByName("KODU").IsNull()) << "assigning an empty text empties the field";
 }
 
-TEST_F(DatasetTest, MisuseIsReportedWithTheDatasetName) {
+TEST_P(DatasetTest, MisuseIsReportedWithTheDatasetName) {
   Dataset& ds = openAlone(data->bar_bilgi);
   struct Case {
     const char* name;
@@ -215,7 +219,7 @@ TEST_F(DatasetTest, MisuseIsReportedWithTheDatasetName) {
   }
 }
 
-TEST_F(DatasetTest, EditOnEmptyDatasetInserts) {
+TEST_P(DatasetTest, EditOnEmptyDatasetInserts) {
   Dataset& ds = openAlone(data->aktif);
   ds.Edit();
   EXPECT_EQ(ds.State(), DatasetState::Insert);
@@ -224,7 +228,7 @@ TEST_F(DatasetTest, EditOnEmptyDatasetInserts) {
   EXPECT_EQ(ds.RecordCount(), 1);
 }
 
-TEST_F(DatasetTest, CursorsOnOneFileSeeEachOtherAfterRefresh) {
+TEST_P(DatasetTest, CursorsOnOneFileSeeEachOtherAfterRefresh) {
   openCompany();
   Dataset& a = data->bar_bilgi;
   Dataset& b = data->bar_bilgi2;
@@ -249,7 +253,7 @@ TEST_F(DatasetTest, CursorsOnOneFileSeeEachOtherAfterRefresh) {
 
 // A refresh of a cursor nothing watches waits for the cursor's next use; every use that needs the
 // records catches it up, as if Refresh had run just then.
-TEST_F(DatasetTest, DeferredRefreshCatchesUpOnFirstUse) {
+TEST_P(DatasetTest, DeferredRefreshCatchesUpOnFirstUse) {
   openCompany();
   Dataset& a = data->bar_bilgi;
   Dataset& b = data->bar_bilgi2;
@@ -335,7 +339,7 @@ TEST_F(DatasetTest, DeferredRefreshCatchesUpOnFirstUse) {
 
 // Grids and AfterScroll rules learn of a refresh when it happens, so a watched cursor refreshes
 // at once and tells them.
-TEST_F(DatasetTest, WatchedCursorsRefreshAtOnce) {
+TEST_P(DatasetTest, WatchedCursorsRefreshAtOnce) {
   openCompany();
   Dataset& a = data->bar_bilgi;
   Dataset& b = data->bar_bilgi2;
@@ -367,7 +371,7 @@ TEST_F(DatasetTest, WatchedCursorsRefreshAtOnce) {
   EXPECT_FALSE(m.RefreshPending());
 }
 
-TEST_F(DatasetTest, BatchGroupsPostsAndKeepsThemAfterAFailure) {
+TEST_P(DatasetTest, BatchGroupsPostsAndKeepsThemAfterAFailure) {
   Dataset& ds = openAlone(data->bar_bilgi);
   try {
     Batch batch(ds, 3);
@@ -386,7 +390,7 @@ TEST_F(DatasetTest, BatchGroupsPostsAndKeepsThemAfterAFailure) {
 
 // A batch that fails to start must not leave the file thinking it is inside one: later posts
 // would then commit a transaction nobody opened and fail.
-TEST_F(DatasetTest, ABatchThatCannotStartLeavesLaterPostsWorking) {
+TEST_F(DatasetFileTest, ABatchThatCannotStartLeavesLaterPostsWorking) {
   Dataset& ds = openAlone(data->bar_bilgi);
   const auto file =
       TableFile::open(QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB"), "bar_bilgi");
@@ -402,7 +406,7 @@ TEST_F(DatasetTest, ABatchThatCannotStartLeavesLaterPostsWorking) {
 
 // When a batch's last commit fails (another program holds a read lock on the file), the posts
 // that follow are still saved, not left inside a transaction that closing the file drops.
-TEST_F(DatasetTest, PostsAfterAFailedBatchCommitAreKept) {
+TEST_F(DatasetFileTest, PostsAfterAFailedBatchCommitAreKept) {
   Dataset& ds = openAlone(data->bar_bilgi);
   const QString path = QDir(isyeri_klasoru("Veriler")).filePath("barbilgi.DB");
   auto count = [&] {
@@ -430,7 +434,7 @@ TEST_F(DatasetTest, PostsAfterAFailedBatchCommitAreKept) {
   QSqlDatabase::removeDatabase("reader");
 }
 
-TEST_F(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
+TEST_P(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
   Dataset& ds = openAlone(data->bar_bilgi);
   {
     Batch batch(ds);

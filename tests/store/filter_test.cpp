@@ -22,10 +22,11 @@ const Row rows[] = {
     {"555", "Ç", "EAN 8", false, "çay"},
 };
 
-class FilterTest : public StoreFixture {
+class FilterTest : public BackendFixture {
  protected:
   void SetUp() override {
-    StoreFixture::SetUp();
+    BackendFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     openAlone(data->bar_bilgi);
     Dataset& ds = data->bar_bilgi;
     for (const Row& r : rows) {
@@ -54,7 +55,9 @@ class FilterTest : public StoreFixture {
 
 }  // namespace
 
-TEST_F(FilterTest, FilterTextsSelectTheExpectedRecords) {
+KARTELON_ON_BOTH_BACKENDS(FilterTest);
+
+TEST_P(FilterTest, FilterTextsSelectTheExpectedRecords) {
   struct Case {
     const char* filter;
     QStringList expected;
@@ -87,7 +90,7 @@ TEST_F(FilterTest, FilterTextsSelectTheExpectedRecords) {
   }
 }
 
-TEST_F(FilterTest, FilterActsOnlyWhileFilteredAndMovesToFirst) {
+TEST_P(FilterTest, FilterActsOnlyWhileFilteredAndMovesToFirst) {
   Dataset& ds = data->bar_bilgi;
   int scrolls = 0;
   ds.AfterScroll = [&](Dataset&) { ++scrolls; };
@@ -104,7 +107,7 @@ TEST_F(FilterTest, FilterActsOnlyWhileFilteredAndMovesToFirst) {
   EXPECT_EQ(ds.RecNo(), 1);
 }
 
-TEST_F(FilterTest, MalformedFiltersRaiseTheTextsTheErrorHandlerKnows) {
+TEST_P(FilterTest, MalformedFiltersRaiseTheTextsTheErrorHandlerKnows) {
   struct Case {
     const char* filter;
     const char* phrase;  // what the application's error handler looks for
@@ -136,7 +139,7 @@ TEST_F(FilterTest, MalformedFiltersRaiseTheTextsTheErrorHandlerKnows) {
   }
 }
 
-TEST_F(FilterTest, RecordPredicateActsOnlyWhileFiltered) {
+TEST_P(FilterTest, RecordPredicateActsOnlyWhileFiltered) {
   Dataset& ds = data->bar_bilgi;
   ds.FilterRecordActive = nullptr;  // the data module's rule acts only under its flag
   ds.OnFilterRecord = [](Dataset& d) { return d.FieldByName("SECILDI").AsBoolean(); };
@@ -163,9 +166,10 @@ TEST_F(FilterTest, RecordPredicateActsOnlyWhileFiltered) {
   EXPECT_EQ(asked, 7);
 }
 
-using MasterDetailTest = StoreFixture;
+using MasterDetailTest = BackendFixture;
+KARTELON_ON_BOTH_BACKENDS(MasterDetailTest);
 
-TEST_F(MasterDetailTest, DetailFollowsMasterAndNewDetailGetsItsKey) {
+TEST_P(MasterDetailTest, DetailFollowsMasterAndNewDetailGetsItsKey) {
   openCompany();
   Dataset& master = data->bar_dzyn;
   Dataset& detail = data->bar_dzyn_dty;

@@ -10,7 +10,10 @@
 #include <ostream>
 
 #include "store/datam.h"
+#include "store/dialect.h"
 #include "store/dizinler.h"
+#include "store/server.h"
+#include "test_server.h"
 
 // Readable failure messages for Qt texts.
 inline std::ostream& operator<<(std::ostream& os, const QString& s) {
@@ -61,3 +64,38 @@ class StoreFixture : public ::testing::Test {
   QString root;
   std::unique_ptr<TData> data;
 };
+
+// The same cases on both back ends: the SQLite folder, and a catalogue of its own on the test
+// server (test_server.h) that the program folder works on. Use with TEST_P and
+// KARTELON_ON_BOTH_BACKENDS(Suite).
+class BackendFixture : public StoreFixture, public ::testing::WithParamInterface<Backend> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Backend::Postgres) {
+      server = std::make_unique<TestServer>();
+      if (server->skipped())
+        GTEST_SKIP() << "KARTELON_TEST_PG is not set: the PostgreSQL cases are skipped";
+      ASSERT_TRUE(server->ok());
+      setCatalogueServer(server->address());
+      createEmptyCatalogue(server->address());
+    }
+    StoreFixture::SetUp();
+  }
+  void TearDown() override {
+    StoreFixture::TearDown();
+    setCatalogueServer(std::nullopt);
+    server.reset();
+  }
+
+  bool onServer() const { return GetParam() == Backend::Postgres; }
+
+  std::unique_ptr<TestServer> server;
+};
+
+inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
+  return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+#define KARTELON_ON_BOTH_BACKENDS(Suite)                                                           \
+  INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::Values(Backend::Sqlite, Backend::Postgres), \
+                           backendName)

@@ -13,6 +13,7 @@
 #include "store/dizinler.h"
 #include "store/errors.h"
 #include "store/prompter.h"
+#include "store/server.h"
 #include "store/sifre_kurallari.h"
 #include "store/surum.h"
 #include "store/tablo_yukseltme.h"
@@ -106,6 +107,15 @@ bool klasor_var(const QString& klasor) {
   return false;
 }
 
+// The active company's tables: its folder, or its schema on the catalogue server.
+bool isyeri_verisi_var(TData& d) {
+  if (!catalogueServer()) return klasor_var(d.aktif_isyeri_klasoru());
+  const QString kodu = d.aktif.FieldByName(QStringLiteral("KODU")).AsString();
+  if (!kodu.isEmpty() && companyDataExists(kodu)) return true;
+  prompter().error(QStringLiteral("Hata"), mesaj(1036) + companyDataPlace(kodu) + mesaj(1037));
+  return false;
+}
+
 enum class AcmaSonucu { Acildi, Durdu, GeriYuklendi };
 
 // Step 9.
@@ -171,7 +181,7 @@ AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
   aktif_isyerini_sagla(d, p);
 
   if (!klasor_var(veri_dizini())) return AcilisSonucu::Durdu;
-  if (!klasor_var(d.aktif_isyeri_klasoru())) return AcilisSonucu::Durdu;
+  if (!isyeri_verisi_var(d)) return AcilisSonucu::Durdu;
 
   switch (tablolari_yukselterek_ac(d, p)) {
     case AcmaSonucu::Acildi:

@@ -14,6 +14,7 @@
 #include "store/dizinler.h"
 #include "store/errors.h"
 #include "store/prompter.h"
+#include "store/server.h"
 
 namespace {
 
@@ -110,9 +111,11 @@ void Tsecim_F::TamamClick() {
     if (d.isyeri.Locate(AUTO_ISYERINO, no))
       kodu = d.isyeri.FieldByName(QStringLiteral("KODU")).AsString();
     if (yer) d.isyeri.GotoRowId(yer);
-    const QString klasor = isyeri_klasoru(kodu);
-    if (kodu.isEmpty() || !QFileInfo(klasor).isDir()) {
-      prompter().error(QStringLiteral("Hata"), mesaj(2405) + klasor + mesaj(2406));
+    if (kodu.isEmpty() || !companyDataExists(kodu)) {
+      prompter().error(QStringLiteral("Hata"),
+                       mesaj(2405) +
+                           (kodu.isEmpty() ? isyeri_klasoru(kodu) : companyDataPlace(kodu)) +
+                           mesaj(2406));
       return;
     }
   }
