@@ -148,6 +148,9 @@ std::vector<SymbologyOption> symbologyOptions() {
                                                     QString::fromLatin1(valueName))
                                : QCommandLineOption(option, QString::fromLatin1(description)),
                      [=](TFTBarcodeSymbology& s, const QString& v) {
+                       // An empty value would quietly mean the symbology's own choice.
+                       if (valueName && v.trimmed().isEmpty())
+                         return QStringLiteral("--%1 needs a value").arg(option);
                        return barcode::setMatrixOption(s, o, valueName ? v : QStringLiteral("1"),
                                                        QStringLiteral("--") + option);
                      }});

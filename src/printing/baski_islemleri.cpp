@@ -108,8 +108,10 @@ bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b) {
                   "etiketi barkodsuz yazdırılacak:\r\r")
                   .arg(b.kayitlar)
                   .arg(b.etiketler);
+  // With the reason: a design's symbol option can refuse a number that fits its format.
   for (const auto& k : b.ilkler)
-    t += k.numara + QStringLiteral("  (") + k.format + QStringLiteral(")\r");
+    t += k.numara + QStringLiteral("  (") + k.format + QStringLiteral(")") +
+         (k.neden.isEmpty() ? QString() : QStringLiteral(": ") + k.neden) + QStringLiteral("\r");
   if (b.kayitlar > int(b.ilkler.size()))
     t += QStringLiteral("... ve %1 kayıt daha\r").arg(b.kayitlar - int(b.ilkler.size()));
   t += QStringLiteral("\rYine de yazdırılsın mı?");

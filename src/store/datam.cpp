@@ -8,7 +8,6 @@
 #include "errors.h"
 #include "isyeri_kodu.h"
 #include "server.h"
-#include "tablo_yukseltme.h"
 
 TData* Data = nullptr;
 
@@ -51,11 +50,6 @@ void TData::tablolari_ac() {
       genel_sorgu_Q.Close();
       genel_sorgu_Q.setDatabaseName(aktif_isyeri_klasoru());
     }
-    // Designs written before the two-dimensional symbol options gain their fields first.
-    if (ds == &bar_dzyn)
-      sembol_seceneklerini_ekle(aktif_isyeri_klasoru(), [this](const QString& k, const QString& q) {
-        genel_sorgu_calistir(k, q);
-      });
     ds->setDatabaseName(ds->table().shared ? veri_dizini() : aktif_isyeri_klasoru());
     ds->Open();
   }

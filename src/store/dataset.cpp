@@ -288,11 +288,13 @@ void Dataset::Open() {
   // Which columns does the file have? A declared one missing means an old table file.
   const Dialect& dialect = file->dialect();
   QString why;
-  const QSet<QString> present = dialect.columns(file->database(), table_->name, &why);
+  QSet<QString> present = dialect.columns(file->database(), table_->name, &why);
   if (!why.isEmpty()) fail(why);
   if (present.isEmpty())
     fail(
         QStringLiteral("Table '%1' not found. File: %2").arg(table_->name, nativePath(FilePath())));
+  for (const QString& f : sembol_seceneklerini_ekle(*file, *table_, present))
+    present.insert(f.toLower());
   for (const auto& f : fields_)
     if (!present.contains(f->FieldName().toLower()))
       fail(QStringLiteral("Field '%1' not found").arg(f->FieldName()));

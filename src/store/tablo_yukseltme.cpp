@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "dialect.h"
 #include "dizinler.h"
 #include "errors.h"
 #include "i18n/mesajlar.h"
@@ -138,30 +139,6 @@ bool tabloda_alan_var(const QString& klasor, const QString& tablo, const QString
   return dosya->columns(t->name).contains(alan.toLower());
 }
 
-// The statement type word of a declared field (the types genel_sorgu_Q takes).
-QString ifade_turu(const FieldDef& f) {
-  switch (f.type) {
-    case FieldType::Logical:
-      return BOOL;
-    case FieldType::Number:
-      return FLOAT;
-    case FieldType::Short:
-    case FieldType::Integer:
-      return INTEGER;
-    case FieldType::Text:
-      return varchar(f.size);
-    case FieldType::Date:
-      return QStringLiteral("DATE");
-    case FieldType::Time:
-      return QStringLiteral("TIME");
-    case FieldType::Memo:
-      return QStringLiteral("MEMO");
-    case FieldType::Counter:
-      break;
-  }
-  throw DatabaseError(QStringLiteral("Field '%1' cannot be added to a table").arg(f.name));
-}
-
 }  // namespace
 
 QString AlanIfadesi::sql() const {
@@ -242,29 +219,21 @@ void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b) {
   prompter().information(QStringLiteral("Bilgi"), mesaj(1033));
 }
 
-std::vector<AlanIfadesi> ifadeler_sembol_secenekleri() {
-  const QString tablo = tableDef(TableId::bardzyn).name;
-  std::vector<AlanIfadesi> l;
-  for (const FieldDef& f : sembolSecenegiAlanlari())
-    l.push_back(ekle(tablo, f.name, ifade_turu(f)));
-  return l;
-}
-
-int sembol_seceneklerini_ekle(const QString& sirket_klasoru,
-                              const std::function<void(const QString&, const QString&)>& calistir) {
-  const TableDef& t = tableDef(TableId::bardzyn);
-  if (!QFileInfo::exists(QDir(sirket_klasoru).filePath(t.fileName))) return 0;
-  QSet<QString> alanlar;
-  {
-    const auto dosya = TableFile::open(QDir(sirket_klasoru).filePath(t.fileName), t.name);
-    alanlar = dosya->columns(t.name);
+QStringList sembol_seceneklerini_ekle(TableFile& dosya, const TableDef& tablo,
+                                      const QSet<QString>& mevcut) {
+  QStringList eklenen;
+  if (tablo.id != TableId::bardzyn) return eklenen;
+  for (const FieldDef& f : sembolSecenegiAlanlari()) {
+    if (mevcut.contains(f.name.toLower())) continue;
+    QSqlQuery q(dosya.database());
+    // Stored as a new table file stores it (schema.h); a file that cannot be changed is left to
+    // the open to report.
+    if (!q.exec(
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(quoteName(tablo.name), quoteName(f.name), dosya.dialect().columnType(f.type))))
+      break;
+    eklenen << f.name;
   }
-  int eklenen = 0;
-  for (const AlanIfadesi& i : ifadeler_sembol_secenekleri())
-    if (!alanlar.contains(i.alan.toLower())) {
-      calistir(sirket_klasoru, i.sql());
-      ++eklenen;
-    }
   return eklenen;
 }
 

@@ -2,6 +2,7 @@
 // Bringing table files written by older versions up to date: the statements that add the fields
 // later versions declare (and drop the ones they no longer use), run one at a time.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -65,17 +66,6 @@ bool genel_ayarlar_408_sonrasi(const QString& veri_dizini);
 // one. Shows message 1033; a failing statement passes on.
 void sirket_tablolarini_408e_yukselt(const YukseltmeBaglami& b);
 
-// The statements that add the design table's options of two-dimensional symbols, built from
-// their declaration (sembolSecenegiAlanlari).
-std::vector<AlanIfadesi> ifadeler_sembol_secenekleri();
-
-// Gives the design table in `sirket_klasoru` the option fields it lacks, one statement at a
-// time through `calistir` (as YukseltmeBaglami::calistir). The fields only add choices whose
-// empty value is the old behaviour, so this runs on every open, silently and without a restart;
-// a folder without a design table is left to the open to report. Returns how many were added.
-int sembol_seceneklerini_ekle(const QString& sirket_klasoru,
-                              const std::function<void(const QString&, const QString&)>& calistir);
-
 // The text shown when group C of step 408 stops (its fields are usually there already).
 inline const QString yeni_alanlar_eklendi =
     QStringLiteral("Yeni alanlar başarıyla eklendi. Lütfen programı kapatıp tekrar açınız.");
@@ -88,3 +78,10 @@ struct TableDef;
 // bookkeeping. Returns whether the file has the column afterwards; a file that cannot be changed
 // (read-only, or locked beyond the wait) stays as it was and is used without versions.
 bool kayit_surumu_ekle(TableFile& dosya, const TableDef& tablo);
+
+// Gives a design table file written before the two-dimensional symbol options the option
+// fields it lacks (`mevcut`: its columns, in lower case). They only add choices whose empty value
+// is the old behaviour, so nothing is asked or shown and no restart is needed. Returns the fields
+// added; a file that cannot be changed keeps what it has and its open reports the first missing.
+QStringList sembol_seceneklerini_ekle(TableFile& dosya, const TableDef& tablo,
+                                      const QSet<QString>& mevcut);

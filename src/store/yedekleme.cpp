@@ -192,21 +192,25 @@ YedekSonucu yedek_al(TData& d, const QString& kaynak, const QString& hedef,
                      const YedekKapsami& kapsam, const Metinler& m) {
   YedekIlerlemesi* ilerleme = yedekleme_ortami().ilerleme;
   YedekSonucu sonuc;
-  disk_doluluk_uyarisi(d);
-  if (m.otomatik && ilerleme) {
-    const bool tumu = !d.g_ayar.IsEmpty() && ayar(d, "TUMUNUYEDEKLE").AsBoolean();
-    ilerleme->durum_yaz(tumu ? QStringLiteral("Tüm İşyerleri Yedekleniyor..")
-                             : QStringLiteral("Aktif İşyeri Yedekleniyor.."));
-  }
   // The folder's files are not the catalogue when it lives on a server: copying them would make a
-  // backup of something else.
+  // backup of something else. The automatic backup then has nothing to do at each start.
   if (const auto sunucu = catalogueServer()) {
+    if (m.otomatik) {
+      sonuc.durum = YedekSonucu::Durum::Iptal;
+      return sonuc;
+    }
     sonuc.hata = QStringLiteral(
                      "The catalogue is on the server %1; back it up there (backups of "
                      "a server catalogue are not made from this folder).")
                      .arg(sunucu->text());
     prompter().warning(uyari, sonuc.hata);
     return sonuc;
+  }
+  disk_doluluk_uyarisi(d);
+  if (m.otomatik && ilerleme) {
+    const bool tumu = !d.g_ayar.IsEmpty() && ayar(d, "TUMUNUYEDEKLE").AsBoolean();
+    ilerleme->durum_yaz(tumu ? QStringLiteral("Tüm İşyerleri Yedekleniyor..")
+                             : QStringLiteral("Aktif İşyeri Yedekleniyor.."));
   }
   if (kaynak.isEmpty() || !QFileInfo(kaynak).isDir()) {
     sonuc.hata = mesaj(m.kaynak_yok);

@@ -124,6 +124,7 @@ TEST(MatrixBarcodeVerb, RefusedOptionsAndDataSayWhy) {
        2,
        "--size must be 1-32 or C1-C4 for Aztec"},
       {{"--symbology", "PDF417", "--columns", "31", "--text", "A"}, 2, "--columns must be 1 to 30"},
+      {{"--symbology", "QR Code", "--ecc", "", "--text", "A"}, 2, "--ecc needs a value"},
       {{"--symbology", "QR Code", "--columns", "3", "--text", "A"},
        2,
        "--columns does not apply to QR Code"},

@@ -90,6 +90,36 @@ TEST_P(FilterTest, FilterTextsSelectTheExpectedRecords) {
   }
 }
 
+// Whole words in another case of the Turkish alphabet (dotted and dotless i included) are the
+// same word; both back ends list the same records.
+TEST_P(FilterTest, TurkishWordsInAnotherCaseAreFound) {
+  Dataset& ds = data->bar_bilgi;
+  const char* words[] = {"Şeker", "ŞEKER", "şeker", "İpek", "ipek", "ışık", "IŞIK"};
+  for (const char* w : words) {
+    ds.Insert();
+    ds.FieldByName("Numarasi").setAsString(QString::fromUtf8(w));
+    ds.FieldByName("YAZI_METNI_1").setAsString(QString::fromUtf8(w));
+    ds.Post();
+  }
+  struct Case {
+    const char* filter;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"YAZI_METNI_1='şeker'", {"Şeker", "ŞEKER", "şeker"}},
+      {"YAZI_METNI_1='ŞEKER*'", {"Şeker", "ŞEKER", "şeker"}},
+      {"YAZI_METNI_1='İPEK'", {"İpek", "ipek"}},
+      {"YAZI_METNI_1='ışık*'", {"ışık", "IŞIK"}},
+      {"YAZI_METNI_1='IŞIK'", {"ışık", "IŞIK"}},
+      {"YAZI_METNI_1<>'şeker' AND Numarasi>='İ'", {"İpek", "ışık"}},
+  };
+  ds.setFiltered(true);
+  for (const Case& c : cases) {
+    ds.setFilter(QString::fromUtf8(c.filter));
+    EXPECT_EQ(listed(ds), c.expected) << c.filter;
+  }
+}
+
 TEST_P(FilterTest, FilterActsOnlyWhileFilteredAndMovesToFirst) {
   Dataset& ds = data->bar_bilgi;
   int scrolls = 0;

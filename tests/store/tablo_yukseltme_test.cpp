@@ -261,9 +261,7 @@ TEST(TabloYukseltme, StatementsAgreeWithTheDeclaredSchema) {
   std::vector<AlanIfadesi> hepsi = ifadeler_407();
   for (const auto* grup : {&g.a, &g.b1, &g.b2, &g.c})
     hepsi.insert(hepsi.end(), grup->begin(), grup->end());
-  const std::vector<AlanIfadesi> secenekler = ifadeler_sembol_secenekleri();
-  hepsi.insert(hepsi.end(), secenekler.begin(), secenekler.end());
-  ASSERT_EQ(hepsi.size(), 14u + 12 + 11 + 13 + 90 + 8);
+  ASSERT_EQ(hepsi.size(), 14u + 12 + 11 + 13 + 90);
   for (const AlanIfadesi& i : hepsi) {
     const TableDef* t = findTable(i.tablo);
     ASSERT_NE(t, nullptr) << i.sql().toStdString();
@@ -330,11 +328,7 @@ TEST_F(SembolSecenekleriYukseltmesi, AnOlderFolderKeepsItsDesignsAndGainsTheFiel
   dz.FieldByName("BARKOD_QR_DUZELTME").setAsString("H");
   dz.Post();
   data->tablolari_kapat();
-  int calisan = 0;
-  EXPECT_EQ(sembol_seceneklerini_ekle(isyeri_klasoru("Veriler"),
-                                      [&](const QString&, const QString&) { ++calisan; }),
-            0);
-  EXPECT_EQ(calisan, 0);
+  ASSERT_EQ(sutunlar(dosya, "bardzyn"), simdi);
   data->tablolari_ac();
   ASSERT_TRUE(dz.Locate("DIZAYN_ADI", QStringLiteral("Koli")));
   EXPECT_EQ(dz.FieldByName("BARKOD_QR_DUZELTME").AsString(), "H");

@@ -547,7 +547,10 @@ TEST_F(BarKart, DesignSelectorMakesTheChosenDesignCurrent) {
 }
 
 TEST_F(BarKart, DefaultBarcodeValuesAfterConfirmation) {
-  dizayn("Raf", {{"BAR_BOYU", 90}, {"BARKOD_SOL_MESAFE", 7}});
+  dizayn("Raf", {{"BAR_BOYU", 90},
+                 {"BARKOD_SOL_MESAFE", 7},
+                 {"BARKOD_QR_DUZELTME", "H"},
+                 {"BARKOD_DM_DIKDORTGEN", true}});
   kayit("111");
   Dataset& ayar = data->g_ayar;
   ayar.Edit();
@@ -563,6 +566,8 @@ TEST_F(BarKart, DefaultBarcodeValuesAfterConfirmation) {
   EXPECT_EQ(d("BAR_BOYU").AsInteger(), 45);
   EXPECT_EQ(d("BARKOD_SOL_MESAFE").AsInteger(), 0);
   EXPECT_EQ(d("BAR_F_NAME").AsString(), "Tahoma");
+  EXPECT_TRUE(d("BARKOD_QR_DUZELTME").IsNull());
+  EXPECT_TRUE(d("BARKOD_DM_DIKDORTGEN").IsNull());
   EXPECT_EQ(dz().State(), DatasetState::Edit) << "left for the user to save";
   EXPECT_EQ(kart->DBComboBox_bar_boyu->currentText(), "45");
   EXPECT_TRUE(ayar.FieldByName("DEFAULT_BAR_FORMAT").IsNull());

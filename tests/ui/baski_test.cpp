@@ -287,7 +287,7 @@ TEST_F(Baski, ListRunNamesNumbersThatCannotBePrintedAndTheUserMayStop) {
   EXPECT_EQ(soru.buttons, PromptButton::Yes | PromptButton::No);
   EXPECT_TRUE(soru.text.contains("uymayan 2 kayıt var")) << soru.text.toStdString();
   EXPECT_TRUE(soru.text.contains("3 etiketi barkodsuz")) << soru.text.toStdString();
-  EXPECT_TRUE(soru.text.contains("86912A450002  (EAN 13)\r12345  (EAN 13)\r"))
+  EXPECT_TRUE(soru.text.contains("86912A450002  (EAN 13): Invalid character: A\r12345  (EAN 13): "))
       << soru.text.toStdString();
   EXPECT_FALSE(soru.text.contains("KRT-0"));
   EXPECT_TRUE(cikis.onizlenen.empty());
@@ -311,6 +311,24 @@ TEST_F(Baski, CardRunWithANumberThatCannotBePrintedAsksFirst) {
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_TRUE(prompter.last().text.contains("uymayan 1 kayıt var. Bu kayıtların 1 etiketi"))
       << prompter.last().text.toStdString();
+  EXPECT_TRUE(cikis.onizlenen.empty());
+}
+
+// A number its format takes but the design's symbol option does not (a fixed QR Code version too
+// small for it) is named with the reason.
+TEST_F(Baski, CardRunNamesTheDesignsSymbolOptionThatRefusesTheNumber) {
+  Dataset& dz = katalog.data->bar_dzyn;
+  dz.Edit();
+  dz.FieldByName("BARKOD_QR_SURUM").setAsString("1");
+  dz.Post();
+  katalog.kayit_ekle(QString(60, QLatin1Char('A')), 1, false, "QR Code");
+  DialogYok yok;
+  prompter.answers = {PromptButton::No};
+  kart_baskisi(*katalog.data, nullptr);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  const QString t = prompter.last().text;
+  EXPECT_TRUE(t.contains("(QR Code): ")) << t.toStdString();
+  EXPECT_TRUE(t.contains("Input too long for selected symbol size")) << t.toStdString();
   EXPECT_TRUE(cikis.onizlenen.empty());
 }
 

@@ -32,6 +32,7 @@
 #include "store/dizinler.h"
 #include "store/kural_yardimcilari.h"
 #include "store/prompter.h"
+#include "store/schema.h"
 #include "surukle_birak.h"
 #include "ui/app/enter_ilerler.h"
 #include "ui/app/hata_yakala.h"
@@ -729,6 +730,8 @@ void Tbar_kart_F::VarsayilanDegerleriClick() {
         {"BAR_F_STRIKEOUT", false},
     };
     for (const Deger& d : degerler) dz.FieldByName(QString::fromLatin1(d.alan)).setValue(d.deger);
+    // The two-dimensional symbols go back to their symbology's own choices.
+    for (const FieldDef& f : sembolSecenegiAlanlari()) dz.FieldByName(f.name).Clear();
     Dataset& ayar = data_.g_ayar;
     if (!ayar.Active()) return;
     duzenle(ayar);
