@@ -189,3 +189,48 @@ QStringList tabloyu_denetle(const QString& yol, const TableDef& def) {
       sorunlar << ad + QStringLiteral(": Field '%1' not found").arg(alan);
   return sorunlar;
 }
+
+void sunucu_tablosunu_yaz(const QString& klasor, const TableDef& def, const QString& hedef) {
+  const auto kaynak = TableFile::open(QDir(klasor).filePath(def.fileName), def.name);
+  QFile::remove(hedef);
+  createTableFile(hedef, def);
+  QStringList sutunlar, isaretler;
+  for (const FieldDef& f : def.fields) {
+    sutunlar << quoteName(f.name);
+    isaretler << QStringLiteral("?");
+  }
+  const QString liste = sutunlar.join(QStringLiteral(", "));
+  QSqlQuery oku =
+      kaynak->prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                          .arg(liste, quoteName(def.name), kaynak->dialect().rowId(def)),
+                      def.name);
+  oku.setForwardOnly(true);
+  TableFile::run(oku, def.name);
+  {
+    Baglanti yazilan(hedef, QString());
+    if (!yazilan.ac()) hata(hedef, yazilan.hata());
+    QSqlDatabase db = yazilan.db();
+    QSqlQuery ayar(db);
+    // Made in a working folder and synced as a whole afterwards, as the file copies are.
+    ayar.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    ayar.finish();
+    if (!db.transaction()) hata(hedef, errorText(db.lastError()));
+    QSqlQuery yaz(db);
+    if (!yaz.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(quoteName(def.name), liste, isaretler.join(QStringLiteral(", ")))))
+      hata(hedef, errorText(yaz.lastError()));
+    const int n = int(def.fields.size());
+    while (oku.next()) {
+      for (int i = 0; i < n; ++i) {
+        const QVariant v = oku.value(i);
+        // Logical values go into the file as 1 and 0, as the folder keeps them.
+        yaz.bindValue(i, v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0) : v);
+      }
+      if (!yaz.exec()) hata(hedef, errorText(yaz.lastError()));
+    }
+    oku.finish();
+    yaz.finish();
+    if (!db.commit()) hata(hedef, errorText(db.lastError()));
+  }
+  diske_yaz(hedef);
+}

@@ -24,3 +24,9 @@ void tabloyu_kopyala(const QString& kaynak, const QString& hedef, bool kaynak_sa
 // integrity_check and holds the table `def` with every field a dataset declares on it. Returns the
 // problems found (empty when the file is sound), each naming the file. Never writes to the file.
 QStringList tabloyu_denetle(const QString& yol, const TableDef& def);
+
+// Writes the table `def` of the catalogue server, as the program's folder `klasor` names it, into
+// a new table file `hedef` of the folder layout (every field, counters and record versions
+// kept), from one snapshot of the table, and syncs it. A backup of a server catalogue is then the
+// same folder of table files as a backup of a data folder. Throws DatabaseError.
+void sunucu_tablosunu_yaz(const QString& klasor, const TableDef& def, const QString& hedef);

@@ -99,6 +99,7 @@ QString yedek_adi(const QDir& hedef, bool sor, const Metinler& m, bool& bos_olus
 std::optional<QStringList> isyeri_kodlari(TData& d, const QString& kaynak,
                                           const YedekKapsami& kapsam) {
   const QDir veri(kaynak);
+  const bool sunucuda = catalogueServer().has_value();
   bool tumu = kapsam.tur == YedekKapsami::Tur::Tumu;
   if (kapsam.tur == YedekKapsami::Tur::Ayarlar)
     tumu = !d.g_ayar.IsEmpty() && ayar(d, "TUMUNUYEDEKLE").AsBoolean();
@@ -108,7 +109,9 @@ std::optional<QStringList> isyeri_kodlari(TData& d, const QString& kaynak,
     for (int i = 0; i < adet; ++i) {
       const QString kodu = d.isyeri.ValueAt(i, QStringLiteral("KODU")).toString();
       // A stored code that is not a plain folder name is never followed out of the data folder.
-      if (isyeri_kodu_gecerli(kodu) && veri.exists(kodu) && !kodlar.contains(kodu)) kodlar << kodu;
+      if (isyeri_kodu_gecerli(kodu) && !kodlar.contains(kodu) &&
+          (sunucuda ? companyDataExists(kodu) : veri.exists(kodu)))
+        kodlar << kodu;
     }
     return kodlar;
   }
@@ -117,7 +120,8 @@ std::optional<QStringList> isyeri_kodlari(TData& d, const QString& kaynak,
           ? kapsam.kodu
           : (d.aktif.IsEmpty() ? QString()
                                : d.aktif.FieldByName(QStringLiteral("KODU")).AsString());
-  if (!isyeri_kodu_gecerli(kodu) || !QFileInfo(veri.filePath(kodu)).isDir()) {
+  if (!isyeri_kodu_gecerli(kodu) ||
+      !(sunucuda ? companyDataExists(kodu) : QFileInfo(veri.filePath(kodu)).isDir())) {
     prompter().warning(QStringLiteral("Dikkat"), mesaj(2446));
     return std::nullopt;
   }
@@ -192,20 +196,9 @@ YedekSonucu yedek_al(TData& d, const QString& kaynak, const QString& hedef,
                      const YedekKapsami& kapsam, const Metinler& m) {
   YedekIlerlemesi* ilerleme = yedekleme_ortami().ilerleme;
   YedekSonucu sonuc;
-  // The folder's files are not the catalogue when it lives on a server: copying them would make a
-  // backup of something else. The automatic backup then has nothing to do at each start.
-  if (const auto sunucu = catalogueServer()) {
-    if (m.otomatik) {
-      sonuc.durum = YedekSonucu::Durum::Iptal;
-      return sonuc;
-    }
-    sonuc.hata = QStringLiteral(
-                     "The catalogue is on the server %1; back it up there (backups of "
-                     "a server catalogue are not made from this folder).")
-                     .arg(sunucu->text());
-    prompter().warning(uyari, sonuc.hata);
-    return sonuc;
-  }
+  // A catalogue on a server is written into the backup as the table files a data folder holds,
+  // so that one restore reads both.
+  const bool sunucuda = catalogueServer().has_value();
   disk_doluluk_uyarisi(d);
   if (m.otomatik && ilerleme) {
     const bool tumu = !d.g_ayar.IsEmpty() && ayar(d, "TUMUNUYEDEKLE").AsBoolean();
@@ -257,17 +250,31 @@ YedekSonucu yedek_al(TData& d, const QString& kaynak, const QString& hedef,
     const QDir veri(kaynak);
     if (ilerleme) {
       const int ust = int(ust_duzey_dosyalari(kaynak).size());
-      const int son_isyeri =
-          kodlar->isEmpty() ? 0 : int(ust_duzey_dosyalari(veri.filePath(kodlar->last())).size());
+      const int son_isyeri = kodlar->isEmpty() ? 0
+                             : sunucuda
+                                 ? 3  // the company tables, from the server
+                                 : int(ust_duzey_dosyalari(veri.filePath(kodlar->last())).size());
       ilerleme->en_cok(ust + int(kodlar->size()) * son_isyeri);
       ilerleme->baslik_yaz(QStringLiteral("Data"));
     }
     klasoru_kopyala(kaynak, calisma.path(), ilerleme);
+    if (sunucuda) {
+      const TableDef& isyeri = tableDef(TableId::isyeri);
+      sunucu_tablosunu_yaz(kaynak, isyeri, QDir(calisma.path()).filePath(isyeri.fileName));
+    }
     for (const QString& kodu : *kodlar) {
       if (ilerleme) ilerleme->baslik_yaz(kodu);
       const QString alt = QDir(calisma.path()).filePath(kodu);
       klasor_olustur(alt);
-      klasoru_kopyala(veri.filePath(kodu), alt, ilerleme);
+      if (!sunucuda) {
+        klasoru_kopyala(veri.filePath(kodu), alt, ilerleme);
+        continue;
+      }
+      for (const TableDef& t : tables())
+        if (!t.shared) {
+          sunucu_tablosunu_yaz(veri.filePath(kodu), t, QDir(alt).filePath(t.fileName));
+          if (ilerleme) ilerleme->ilerle();
+        }
     }
     diske_yaz(calisma.path());
     QFile::setPermissions(calisma.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
