@@ -9,20 +9,15 @@
 class ServerBackupTest : public YedekFixture {
  protected:
   void SetUp() override {
-    server = std::make_unique<TestServer>();
-    if (server->skipped())
-      GTEST_SKIP() << "KARTELON_TEST_PG is not set: the PostgreSQL cases are skipped";
-    ASSERT_TRUE(server->ok());
-    setCatalogueServer(server->address());
-    createEmptyCatalogue(server->address());
+    if (!server.begin()) GTEST_SKIP() << TestServer::skipReason;
+    ASSERT_TRUE(server.ok());
     YedekFixture::SetUp();
   }
   void TearDown() override {
     YedekFixture::TearDown();
-    setCatalogueServer(std::nullopt);
-    server.reset();
+    server.end();
   }
-  std::unique_ptr<TestServer> server;
+  ServerCatalogue server;
 };
 
 TEST_F(ServerBackupTest, BackupHoldsTheServersTablesAndRestoresOnOneMachine) {

@@ -151,19 +151,14 @@ KARTELON_CHILD_MODE(StationThroughOutage) {
 class StationsTest : public StoreFixture {
  protected:
   void SetUp() override {
-    server = std::make_unique<TestServer>();
-    if (server->skipped())
-      GTEST_SKIP() << "KARTELON_TEST_PG is not set: the PostgreSQL cases are skipped";
-    ASSERT_TRUE(server->ok());
-    setCatalogueServer(server->address());
-    createEmptyCatalogue(server->address());
+    if (!server.begin()) GTEST_SKIP() << TestServer::skipReason;
+    ASSERT_TRUE(server.ok());
     StoreFixture::SetUp();
     data->isyeri_klasoru_olustur(QStringLiteral("Veriler"));
   }
   void TearDown() override {
     StoreFixture::TearDown();
-    setCatalogueServer(std::nullopt);
-    server.reset();
+    server.end();
   }
 
   std::vector<std::pair<QString, QString>> stationEnv(int k = 0, int count = 0) {
@@ -181,7 +176,7 @@ class StationsTest : public StoreFixture {
     return ds;
   }
 
-  std::unique_ptr<TestServer> server;
+  ServerCatalogue server;
 };
 
 TEST_F(StationsTest, ChangeSavedAtOneStationReachesTheOpenCursorsOfAnother) {
@@ -356,8 +351,7 @@ class EnvironmentVariable {
 }  // namespace
 
 TEST(StationOutageTest, StationReportsReconnectsAndKeepsEverySaveItReported) {
-  if (qEnvironmentVariableIsEmpty("KARTELON_TEST_PG"))
-    GTEST_SKIP() << "KARTELON_TEST_PG is not set: the PostgreSQL cases are skipped";
+  if (qEnvironmentVariableIsEmpty("KARTELON_TEST_PG")) GTEST_SKIP() << TestServer::skipReason;
   PrivateServer pg;
   ASSERT_TRUE(pg.ok());
   EnvironmentVariable pass("PGPASSFILE", pg.passFile);

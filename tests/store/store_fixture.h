@@ -72,24 +72,19 @@ class BackendFixture : public StoreFixture, public ::testing::WithParamInterface
  protected:
   void SetUp() override {
     if (GetParam() == Backend::Postgres) {
-      server = std::make_unique<TestServer>();
-      if (server->skipped())
-        GTEST_SKIP() << "KARTELON_TEST_PG is not set: the PostgreSQL cases are skipped";
-      ASSERT_TRUE(server->ok());
-      setCatalogueServer(server->address());
-      createEmptyCatalogue(server->address());
+      if (!server.begin()) GTEST_SKIP() << TestServer::skipReason;
+      ASSERT_TRUE(server.ok());
     }
     StoreFixture::SetUp();
   }
   void TearDown() override {
     StoreFixture::TearDown();
-    setCatalogueServer(std::nullopt);
-    server.reset();
+    server.end();
   }
 
   bool onServer() const { return GetParam() == Backend::Postgres; }
 
-  std::unique_ptr<TestServer> server;
+  ServerCatalogue server;
 };
 
 inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {

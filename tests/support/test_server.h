@@ -13,12 +13,16 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <memory>
 #include <optional>
 
 #include "store/server.h"
 
 class TestServer {
  public:
+  static constexpr const char* skipReason =
+      "KARTELON_TEST_PG is not set: the PostgreSQL cases are skipped";
+
   // Makes a fresh database; on failure reports through gtest (skip or fail) and ok() is false.
   TestServer() {
     const QByteArray env = qgetenv("KARTELON_TEST_PG");
@@ -120,4 +124,35 @@ class TestServer {
   bool skipped_ = false;
   QString name_, admin_;
   ServerAddress address_;
+};
+
+// A catalogue of its own on the test server that this process works on while it lives, as
+// --server sets it. In a fixture's SetUp:
+//   if (!server.begin()) GTEST_SKIP() << TestServer::skipReason;
+//   ASSERT_TRUE(server.ok());
+class ServerCatalogue {
+ public:
+  // False when no test server is named (the caller skips); true otherwise, also after a failure
+  // that ok() then tells.
+  bool begin() {
+    server_ = std::make_unique<TestServer>();
+    if (server_->skipped()) return false;
+    if (server_->ok()) {
+      setCatalogueServer(server_->address());
+      createEmptyCatalogue(server_->address());
+    }
+    return true;
+  }
+  bool ok() const { return server_ && server_->ok(); }
+  TestServer* operator->() { return server_.get(); }
+
+  // Forgets the server before its database is dropped.
+  void end() {
+    if (server_) setCatalogueServer(std::nullopt);
+    server_.reset();
+  }
+  ~ServerCatalogue() { end(); }
+
+ private:
+  std::unique_ptr<TestServer> server_;
 };
