@@ -68,4 +68,66 @@ QByteArray toCp1254(QStringView text, bool* ok) {
   return out;
 }
 
+namespace {
+
+int hexDigit(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= u'0' && u <= u'9') return u - u'0';
+  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool captionFromEscapes(const QString& text, QByteArray& out, QString& error, bool& malformed) {
+  out.clear();
+  malformed = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+      const QChar next = text.at(i + 1);
+      if (next == QLatin1Char('\\')) {
+        out.append('\\');
+        ++i;
+        continue;
+      }
+      // Exactly two hexadecimal digits: a sign or a space ("\x-1", "\x 1") is no byte.
+      if (next == QLatin1Char('x') && i + 3 < text.size()) {
+        const int high = hexDigit(text.at(i + 2)), low = hexDigit(text.at(i + 3));
+        if (high >= 0 && low >= 0) {
+          out.append(char(high * 16 + low));
+          i += 3;
+          continue;
+        }
+      }
+      error = QStringLiteral("bad escape in --text at position %1 (use \\xHH or \\\\)").arg(i + 1);
+      malformed = true;
+      return false;
+    }
+    bool ok = false;
+    const QByteArray b = toCp1254(QStringView(&c, 1), &ok);
+    if (!ok) {
+      error = QStringLiteral("'%1' in --text has no Windows-1254 code").arg(c);
+      return false;
+    }
+    out.append(b);
+  }
+  return true;
+}
+
+QString escapedCaption(const QByteArray& bytes) {
+  QString out;
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 32 || b == 127 || (b >= 128 && b <= 136))
+      out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+    else if (ch == '\\')
+      out += QStringLiteral("\\\\");
+    else
+      out += fromCp1254(QByteArray(1, ch));
+  }
+  return out;
+}
+
 }  // namespace barcode

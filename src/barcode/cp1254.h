@@ -19,4 +19,12 @@ QString fromCp1254(const QByteArray& bytes);
 // false (it is set to true otherwise), so callers can refuse instead of encoding the wrong text.
 QByteArray toCp1254(QStringView text, bool* ok = nullptr);
 
+// A caption typed with escapes (the command line's --text): text converted to Windows-1254, with
+// \xHH (two hexadecimal digits) for any byte, the Code 128 control bytes 128-136 in particular,
+// and \\ for a backslash. On failure `error` says where, in terms of --text, and `malformed`
+// tells a bad escape from a character without a code.
+bool captionFromEscapes(const QString& text, QByteArray& out, QString& error, bool& malformed);
+// The caption in the form captionFromEscapes reads: control bytes as \xHH, the rest as text.
+QString escapedCaption(const QByteArray& bytes);
+
 }  // namespace barcode

@@ -180,60 +180,6 @@ QString gs1Form(const QString& name) {
   return {};
 }
 
-// --text: UTF-8 text converted to Windows-1254, with \xHH for any byte (the Code 128 control
-// bytes 128-136 in particular) and \\ for a backslash. `malformed` tells a bad escape from a
-// character without a code.
-bool captionBytes(const QString& text, QByteArray& out, QString& error, bool& malformed) {
-  out.clear();
-  malformed = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == QLatin1Char('\\') && i + 1 < text.size()) {
-      const QChar next = text.at(i + 1);
-      if (next == QLatin1Char('\\')) {
-        out.append('\\');
-        ++i;
-        continue;
-      }
-      if (next == QLatin1Char('x') && i + 3 < text.size()) {
-        bool ok = false;
-        const int byte = text.mid(i + 2, 2).toInt(&ok, 16);
-        if (ok) {
-          out.append(char(byte));
-          i += 3;
-          continue;
-        }
-      }
-      error = QStringLiteral("bad escape in --text at position %1 (use \\xHH or \\\\)").arg(i + 1);
-      malformed = true;
-      return false;
-    }
-    bool ok = false;
-    const QByteArray b = barcode::toCp1254(QStringView(&c, 1), &ok);
-    if (!ok) {
-      error = QStringLiteral("'%1' in --text has no Windows-1254 code").arg(c);
-      return false;
-    }
-    out.append(b);
-  }
-  return true;
-}
-
-// The caption as a --text value: control bytes as \xHH, the rest as text.
-QString printable(const QByteArray& bytes) {
-  QString out;
-  for (char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 32 || b == 127 || (b >= 128 && b <= 136))
-      out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
-    else if (ch == '\\')
-      out += QStringLiteral("\\\\");
-    else
-      out += barcode::fromCp1254(QByteArray(1, ch));
-  }
-  return out;
-}
-
 bool parseInt(const QString& text, int min, int& value) {
   bool ok = false;
   value = text.toInt(&ok);
@@ -336,7 +282,7 @@ int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
   QByteArray caption;
   QString problem;
   bool malformed = false;
-  if (!captionBytes(parser.value(text), caption, problem, malformed)) {
+  if (!barcode::captionFromEscapes(parser.value(text), caption, problem, malformed)) {
     if (malformed) return usageError(problem);
     err << "kartelon barcode: " << problem << "\n";
     return 1;
@@ -363,7 +309,7 @@ int verb_barcode(const QStringList& args, QTextStream& out, QTextStream& err) {
     barcode::writeSymbolFile(renderer, path, picture);
     auto* linear = dynamic_cast<TFTLinearSymbology*>(&s);
     out << "symbology: " << renderer.SymbologyName() << '\n';
-    out << "encoded: " << printable(renderer.Caption()) << '\n';
+    out << "encoded: " << barcode::escapedCaption(renderer.Caption()) << '\n';
     if (linear) out << "displayed: " << barcode::fromCp1254(linear->GetDisplayText()) << '\n';
     out << "file: " << path << '\n';
   } catch (const EFTBarcodeError& e) {

@@ -89,6 +89,12 @@ QString dosya_sorunu(const workbook::Error& e) {
       return QStringLiteral("'%1' dosyasında istenen sayfa yok.").arg(ad);
     case workbook::Problem::EmptySheet:
       return QStringLiteral("'%1' dosyasının sayfası boş.").arg(ad);
+    case workbook::Problem::TooLarge:
+      return QStringLiteral(
+                 "'%1' dosyası alınmadı: %2 konumunda bir çalışma sayfasının ya da bu "
+                 "programın okuyabileceği sınırların ötesinde bir şey var (en çok "
+                 "1.048.576 satır, 16.384 sütun, hücre başına 32.767 karakter).")
+          .arg(ad, e.where());
     case workbook::Problem::CannotWrite:
       break;
   }

@@ -67,6 +67,10 @@ bool dil_metnini_yukle(const QByteArray& xml) {
 bool dil_dosyasini_yukle(const QString& kod, const QString& dil_klasoru) {
   QFile dosya(QDir(dil_klasoru).filePath(kod + QStringLiteral(".xml")));
   if (!dosya.open(QIODevice::ReadOnly)) return false;
+  // A language file holds a few thousand short texts (the built-in one is 20 KB); one larger
+  // than this is not one, and is not read into memory.
+  constexpr qint64 en_buyuk_dil_dosyasi = 16 << 20;
+  if (dosya.size() > en_buyuk_dil_dosyasi) return false;
   return dil_metnini_yukle(dosya.readAll());
 }
 

@@ -26,6 +26,11 @@ QString mmYazi(int yuzdeBir) {
   return s;
 }
 
+constexpr int enCokEtiket = 200;        // across, down
+constexpr int enBuyukOlcu = 1'000'000;  // hundredths of a millimetre: 10 m
+// A user's stock file larger than this is no stock list (the built-in one is 100 KB).
+constexpr qint64 enBuyukStokDosyasi = 16 << 20;
+
 bool onceGelir(const EtiketStoku& a, const EtiketStoku& b) {
   const int m = a.marka.compare(b.marka, Qt::CaseInsensitive);
   if (m != 0) return m < 0;
@@ -49,6 +54,14 @@ QString stok_hatasi(const EtiketStoku& s) {
   if (s.solKenar < 0 || s.ustKenar < 0) return QStringLiteral("margins must not be negative");
   if (s.araYatay < 0 || s.araDikey < 0) return QStringLiteral("gaps must not be negative");
   if (s.koseYaricapi < 0) return QStringLiteral("the corner radius must not be negative");
+  // Bounds that keep the sums below in range and a sheet's label list small: real sheets have a
+  // few hundred labels at most, and no paper is 10 m wide.
+  if (s.yatayda > enCokEtiket || s.dikeyde > enCokEtiket)
+    return QStringLiteral("labels across and down must be at most %1").arg(enCokEtiket);
+  for (int olcu : {s.kagitEni, s.kagitBoyu, s.etiketEni, s.etiketBoyu, s.solKenar, s.ustKenar,
+                   s.araYatay, s.araDikey, s.koseYaricapi})
+    if (olcu > enBuyukOlcu)
+      return QStringLiteral("sizes, margins and gaps must be at most %1 mm").arg(enBuyukOlcu / 100);
   if (s.sagUc() > s.kagitEni)
     return QStringLiteral("the labels end %1 mm from the left edge of a %2 mm wide paper")
         .arg(s.sagUc() / 100.0)
@@ -147,6 +160,14 @@ StokListesi etiket_stoklari(const QString& programDizini) {
   if (!f.exists()) return out;
   if (!f.open(QIODevice::ReadOnly)) {
     out.sorunlar.push_back({yol, 0, QStringLiteral("cannot read: ") + f.errorString()});
+    return out;
+  }
+  if (f.size() > enBuyukStokDosyasi) {
+    out.sorunlar.push_back({yol, 0,
+                            QStringLiteral("%1 bytes, more than the %2 MB a stock file may have; "
+                                           "not read")
+                                .arg(f.size())
+                                .arg(enBuyukStokDosyasi >> 20)});
     return out;
   }
   StokListesi kullanici = stoklari_cozumle(QString::fromUtf8(f.readAll()), yol, true);

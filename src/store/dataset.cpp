@@ -11,6 +11,7 @@
 #include "dialect.h"
 #include "errors.h"
 #include "i18n/mesajlar.h"
+#include "prompter.h"
 #include "table_file.h"
 #include "tablo_yukseltme.h"
 
@@ -525,6 +526,15 @@ void Dataset::otherStationChanged() {
     remotePending_ = true;
     return;
   }
+  // Nor is a record a question is open about (delete it?): the cursor stays on it until the
+  // question is answered and what was asked is done.
+  if (promptOpen()) {
+    remotePending_ = true;
+    afterPrompts([this, alive = std::weak_ptr<char>(alive_)] {
+      if (alive.lock()) catchUp();
+    });
+    return;
+  }
   try {
     Refresh();
   } catch (const std::exception&) {
@@ -976,6 +986,9 @@ void Dataset::Delete() {
   settle();
   if (state_ == DatasetState::Insert) return Cancel();
   if (ids_.empty()) fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
+  // The record the rules ask about (delete it?) is the record deleted, whatever the cursor
+  // learnt meanwhile.
+  const qint64 target = ids_[pos_];
   fire(BeforeDelete);
   fire(BeforeScroll);
   if (state_ == DatasetState::Edit) {  // the edit is discarded with the record
@@ -984,11 +997,15 @@ void Dataset::Delete() {
   }
   QSqlQuery& q =
       statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteName(table_->name), rowId_));
-  q.bindValue(0, ids_[pos_]);
+  q.bindValue(0, target);
   TableFile::run(q, def_->name);
   q.finish();
   file_->wrote();
-  ids_.erase(ids_.begin() + pos_);
+  const auto gone = std::find(ids_.begin(), ids_.end(), target);
+  if (gone != ids_.end()) {
+    pos_ = static_cast<int>(gone - ids_.begin());
+    ids_.erase(gone);
+  }
   if (pos_ >= static_cast<int>(ids_.size())) pos_ = static_cast<int>(ids_.size()) - 1;
   eof_ = bof_ = ids_.empty();
   loadCurrent();
@@ -996,6 +1013,7 @@ void Dataset::Delete() {
   notify(Change::Rows);
   fire(AfterDelete);
   fire(AfterScroll);
+  catchUp();
 }
 
 void Dataset::Refresh() {

@@ -309,7 +309,8 @@ class Dataset {
   std::shared_ptr<TableFile> file_;
   QString rowId_;               // the back end's row id expression
   int listenId_ = 0;            // hearing other stations' changes through file_
-  bool remotePending_ = false;  // one came during an edit; re-read when it ends
+  bool remotePending_ = false;  // one came during an edit or a question; re-read when it ends
+  std::shared_ptr<char> alive_ = std::make_shared<char>();  // for calls after a question
   quint64 epoch_ = 0;           // file_'s connection the statements below were prepared on
   QString fetchSql_, windowSql_;
   std::unique_ptr<QSqlQuery> fetch_;   // SELECT columns WHERE <row id> = ?

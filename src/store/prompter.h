@@ -5,6 +5,7 @@
 
 #include <QFlags>
 #include <QString>
+#include <functional>
 
 enum class PromptIcon { None, Information, Warning, Error, Question };
 
@@ -56,3 +57,10 @@ class Prompter {
 Prompter& prompter();
 // Installs p (not owned; nullptr restores the headless default). Returns the previous one.
 Prompter* setPrompter(Prompter* p);
+
+// True while a prompt of prompter() is open. A modal box runs the event loop, so notices of other
+// stations' changes arrive while the user reads a question about a record: they wait, so that
+// the record asked about is the one acted on.
+bool promptOpen();
+// Runs `f` from the event loop once no prompt is open (at once from the loop when none is).
+void afterPrompts(std::function<void()> f);

@@ -7,6 +7,7 @@
 
 #include "errors.h"
 #include "formats.h"
+#include "limits.h"
 
 namespace workbook::detail {
 
@@ -56,6 +57,13 @@ Table readCsv(const QByteArray& bytes, const QString& path) {
   Table table;
   int row = 1, column = 1;
   QString field;
+  // Each field is checked as it ends: a file of more rows, columns or text than a sheet holds
+  // is refused at the first field beyond.
+  const auto add = [&](int r, int c) {
+    if (r > limits::rows || c > limits::columns) limits::outsideSheet(path, r, c);
+    limits::checkCellText(path, r, c, field.size());
+    table.add(r, c, field);
+  };
   bool quoted = false;
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
@@ -74,18 +82,18 @@ Table readCsv(const QByteArray& bytes, const QString& path) {
     } else if (c == QLatin1Char('"') && field.isEmpty()) {
       quoted = true;
     } else if (c == sep) {
-      table.add(row, column++, field);
+      add(row, column++);
       field.clear();
     } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
       if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-      table.add(row++, column, field);
+      add(row++, column);
       field.clear();
       column = 1;
     } else {
       field += c;
     }
   }
-  table.add(row, column, field);
+  if (!field.isEmpty() || column > 1) add(row, column);
   return table;
 }
 

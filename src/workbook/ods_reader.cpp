@@ -7,6 +7,7 @@
 #include "cell_text.h"
 #include "errors.h"
 #include "formats.h"
+#include "limits.h"
 #include "zip_archive.h"
 
 namespace workbook::detail {
@@ -14,9 +15,6 @@ namespace workbook::detail {
 namespace {
 
 using Xml = QXmlStreamReader;
-
-constexpr int maxRows = 1048576;
-constexpr int maxColumns = 16384;
 
 [[noreturn]] void damaged(const QString& path, const QString& what) {
   throw Error(Problem::Damaged, path,
@@ -29,9 +27,16 @@ QStringView attribute(const Xml& xml, QLatin1String name) {
   return {};
 }
 
-int repeat(const Xml& xml, QLatin1String name) {
-  const int n = attribute(xml, name).toInt();
-  return n > 1 ? n : 1;
+// A repeat count. Counts beyond any sheet (up to numbers too long for 64 bits) read as one
+// beyond any sheet, so sums of them cannot overflow.
+qint64 repeat(const Xml& xml, QLatin1String name) {
+  constexpr qint64 beyond = qint64(1) << 40;
+  const QStringView v = attribute(xml, name);
+  bool ok = false;
+  const qint64 n = v.toLongLong(&ok);
+  if (!ok && !v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }))
+    return beyond;
+  return ok && n > 1 ? std::min(n, beyond) : 1;
 }
 
 // The paragraph text of a cell; the reader stands on <text:p> and ends on its end element.
@@ -45,7 +50,10 @@ void paragraph(Xml& xml, QString& out) {
       ++depth;
       const QStringView n = xml.name();
       if (n == QLatin1String("s")) {
-        out += QString(repeat(xml, QLatin1String("c")), QLatin1Char(' '));
+        // Spaces are not taken beyond what a cell holds (the cell is refused after).
+        out += QString(std::min<qint64>(repeat(xml, QLatin1String("c")), limits::cellText + 1),
+                       QLatin1Char(' '));
+        if (out.size() > limits::cellText) out.truncate(limits::cellText + 1);
       } else if (n == QLatin1String("tab")) {
         out += QLatin1Char('\t');
       } else if (n == QLatin1String("line-break")) {
@@ -144,9 +152,13 @@ QString cellText(Xml& xml) {
   return shown;
 }
 
-void readRows(Xml& xml, Table& table) {
-  int row = 0;
-  int depth = 1;  // inside <table:table>
+// Repeated rows and cells are expanded only where they hold something, and only within the
+// sheet: content beyond it, or more repeated content than limits::repeatedCells, refuses the file
+// (LibreOffice ends every sheet with empty rows and cells repeated to the sheet's edge and beyond).
+void readRows(Xml& xml, Table& table, const QString& path) {
+  qint64 row = 0;
+  qint64 repeated = 0;  // cells added by repeat counts
+  int depth = 1;        // inside <table:table>
   while (depth > 0 && !xml.atEnd()) {
     xml.readNext();
     if (xml.isEndElement()) {
@@ -159,39 +171,67 @@ void readRows(Xml& xml, Table& table) {
       if (xml.name() == QLatin1String("table-row-group") ||
           xml.name() == QLatin1String("table-header-rows") ||
           xml.name() == QLatin1String("table-rows")) {
-        ++depth;
+        if (++depth > limits::xmlDepth)
+          limits::refuse(
+              path, QStringLiteral("content.xml, line %1").arg(xml.lineNumber()),
+              QStringLiteral("row groups nested more than %1 deep").arg(limits::xmlDepth));
       } else {
         xml.skipCurrentElement();
       }
       continue;
     }
-    const int rows = repeat(xml, QLatin1String("number-rows-repeated"));
-    std::vector<std::pair<int, QString>> cells;
-    int column = 0;
+    const qint64 rows = repeat(xml, QLatin1String("number-rows-repeated"));
+    struct Run {
+      qint64 column, count;
+      QString text;
+    };
+    std::vector<Run> runs;
+    qint64 column = 0;
     while (!xml.atEnd()) {
       xml.readNext();
       if (xml.isEndElement()) break;  // </table-row>
       if (!xml.isStartElement()) continue;
-      const int columns = repeat(xml, QLatin1String("number-columns-repeated"));
+      const qint64 columns = repeat(xml, QLatin1String("number-columns-repeated"));
       const QString text = cellText(xml);
-      if (!text.isEmpty())
-        for (int k = 0; k < columns && column + k < maxColumns; ++k)
-          cells.emplace_back(column + k + 1, text);
-      column += columns;
+      if (!text.isEmpty()) {
+        if (row + 1 > limits::rows || column + columns > limits::columns)
+          limits::outsideSheet(path, row + 1, std::max(column + 1, limits::columns + 1));
+        limits::checkCellText(path, row + 1, column + 1, text.size());
+        runs.push_back({column + 1, columns, text});
+      }
+      column = std::min(column + columns, limits::columns + 1);
     }
-    if (!cells.empty())
-      for (int k = 0; k < rows && row + k < maxRows; ++k)
-        for (const auto& [c, text] : cells) table.add(row + k + 1, c, text);
-    row += rows;
+    if (!runs.empty()) {
+      if (row + rows > limits::rows) limits::outsideSheet(path, limits::rows + 1, runs[0].column);
+      qint64 cells = 0;
+      for (const Run& r : runs) cells += r.count;
+      repeated += cells * rows - static_cast<qint64>(runs.size());
+      if (repeated > limits::repeatedCells)
+        limits::refuse(
+            path, limits::cellReference(row + 1, runs[0].column),
+            QStringLiteral("cells repeated more than %1 times in all").arg(limits::repeatedCells));
+      std::vector<Table::TextSpan> kept(runs.size());  // each repeated text is held once
+      for (qint64 k = 0; k < rows; ++k)
+        for (size_t i = 0; i < runs.size(); ++i)
+          for (qint64 c = runs[i].column; c < runs[i].column + runs[i].count; ++c) {
+            const auto r = static_cast<int>(row + k + 1);
+            if (kept[i].length == 0)
+              kept[i] = table.add(r, static_cast<int>(c), runs[i].text);
+            else
+              table.add(r, static_cast<int>(c), kept[i]);
+          }
+    }
+    row = std::min(row + rows, limits::rows + 1);
   }
 }
 
 }  // namespace
 
 Table readOds(const ZipArchive& zip, const QString& path, int index, QStringList& names) {
-  QString error;
+  ZipError error;
   const std::unique_ptr<ZipEntry> d = zip.device(QStringLiteral("content.xml"), &error);
-  if (!d) damaged(path, error);
+  if (!d && error.tooLarge) limits::refuse(path, QStringLiteral("content.xml"), error.text);
+  if (!d) damaged(path, error.text);
   Xml xml(d.get());
   Table table;
   while (!xml.atEnd()) {
@@ -199,11 +239,12 @@ Table readOds(const ZipArchive& zip, const QString& path, int index, QStringList
     if (!xml.isStartElement() || xml.name() != QLatin1String("table")) continue;
     names << attribute(xml, QLatin1String("name")).toString();
     if (names.size() - 1 == index)
-      readRows(xml, table);
+      readRows(xml, table, path);
     else
       xml.skipCurrentElement();
   }
   if (xml.hasError()) {
+    if (d->tooLarge()) limits::refuse(path, QStringLiteral("content.xml"), d->failure());
     if (!d->failure().isEmpty()) damaged(path, d->failure());
     damaged(
         path,

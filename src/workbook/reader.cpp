@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "formats.h"
+#include "limits.h"
 #include "zip_archive.h"
 
 namespace workbook {
@@ -50,11 +51,13 @@ bool encryptedPackage(const QByteArray& bytes) {
 }
 
 Table readPackage(const QByteArray& bytes, const QString& path, int index, QStringList& names) {
-  QString error;
+  ZipError error;
   std::optional<ZipArchive> zip = ZipArchive::open(bytes, &error);
+  if (!zip && error.tooLarge) limits::refuse(path, QStringLiteral("the package"), error.text);
   if (!zip)
-    throw Error(Problem::Damaged, path,
-                QStringLiteral("%1: the workbook is damaged or incomplete (%2)").arg(path, error));
+    throw Error(
+        Problem::Damaged, path,
+        QStringLiteral("%1: the workbook is damaged or incomplete (%2)").arg(path, error.text));
   const bool otherOffice = zip->contains(QStringLiteral("word/document.xml")) ||
                            zip->contains(QStringLiteral("ppt/presentation.xml"));
   if (zip->contains(QStringLiteral("xl/workbook.xml")) ||

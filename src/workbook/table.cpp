@@ -4,14 +4,24 @@
 
 namespace workbook {
 
-void Table::add(int row, int column, QStringView text) {
-  if (text.isEmpty() || row < 1 || column < 1) return;
+Table::TextSpan Table::add(int row, int column, QStringView text) {
+  if (text.isEmpty() || row < 1 || column < 1) return {};
+  // A run of cells with one text (a column of the same group name) keeps it once.
+  const bool same = !cells_.empty() && cells_.back().length == text.size() &&
+                    QStringView(text_).mid(cells_.back().offset, text.size()) == text;
+  const TextSpan span{same ? cells_.back().offset : text_.size(), text.size()};
+  if (!same) text_.append(text);
+  add(row, column, span);
+  return span;
+}
+
+void Table::add(int row, int column, TextSpan text) {
+  if (text.length == 0 || row < 1 || column < 1) return;
   if (!cells_.empty()) {
     const Cell& last = cells_.back();
     if (row < last.row || (row == last.row && column <= last.column)) sorted_ = false;
   }
-  cells_.push_back({row, column, text_.size(), text.size()});
-  text_.append(text);
+  cells_.push_back({row, column, text.offset, text.length});
   rowCount_ = std::max(rowCount_, row);
   columnCount_ = std::max(columnCount_, column);
 }

@@ -18,9 +18,15 @@ class Table {
   // The text of a cell; empty for a cell that is not there.
   QString cell(int row, int column) const;
 
+  // Where a cell's text is kept, so that cells repeating one text keep it once.
+  struct TextSpan {
+    qsizetype offset = 0, length = 0;
+  };
   // Adds a cell; empty texts are dropped. Cells may come in any order; a later cell at the same
-  // place replaces an earlier one.
-  void add(int row, int column, QStringView text);
+  // place replaces an earlier one. Returns where the text is kept.
+  TextSpan add(int row, int column, QStringView text);
+  // Adds a cell showing a text already kept (a span add() returned).
+  void add(int row, int column, TextSpan text);
 
  private:
   struct Cell {

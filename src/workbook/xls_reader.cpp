@@ -7,6 +7,7 @@
 #include "cell_text.h"
 #include "errors.h"
 #include "formats.h"
+#include "limits.h"
 
 namespace workbook::detail {
 
@@ -95,6 +96,8 @@ Table readXls(const QByteArray& bytes, const QString& path, int index, QStringLi
   unsigned int rows = 0;
   unsigned short columns = 0;
   freexl_worksheet_dimensions(h.h, &rows, &columns);
+  if (rows > limits::rows || columns > limits::columns)
+    limits::outsideSheet(path, std::max<qint64>(rows, 1), std::max<qint64>(columns, 1));
   for (unsigned int r = 0; r < rows; ++r) {
     for (unsigned short c = 0; c < columns; ++c) {
       FreeXL_CellValue v;
@@ -122,6 +125,7 @@ Table readXls(const QByteArray& bytes, const QString& path, int index, QStringLi
         default:
           break;
       }
+      limits::checkCellText(path, r + 1, c + 1, text.size());
       table.add(static_cast<int>(r) + 1, c + 1, text);
     }
   }

@@ -4,11 +4,13 @@
 // strict variant of the format reads too.
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <vector>
 
 #include "cell_text.h"
 #include "errors.h"
 #include "formats.h"
+#include "limits.h"
 #include "zip_archive.h"
 
 namespace workbook::detail {
@@ -59,17 +61,22 @@ class Package {
   Package(const ZipArchive& zip, const QString& path) : zip_(zip), path_(path) {}
 
   QByteArray part(const QString& name) const {
-    QString error;
+    ZipError error;
     const std::optional<QByteArray> bytes = zip_.read(name, &error);
-    if (!bytes) damaged(path_, error);
+    if (!bytes) fail(name, error);
     return *bytes;
   }
   std::unique_ptr<ZipEntry> device(const QString& name) const {
-    QString error;
+    ZipError error;
     std::unique_ptr<ZipEntry> d = zip_.device(name, &error);
-    if (!d) damaged(path_, error);
+    if (!d) fail(name, error);
     return d;
   }
+  [[noreturn]] void fail(const QString& name, const ZipError& error) const {
+    if (error.tooLarge) limits::refuse(path_, name, error.text);
+    damaged(path_, error.text);
+  }
+  const QString& path() const { return path_; }
   bool has(const QString& name) const { return zip_.contains(name); }
 
   // Relationships of `part` by id; an absent relationships part is no relationship.
@@ -97,6 +104,7 @@ class Package {
   // Fails on a parse error; a damaged entry shows as the document ending early.
   void check(const Xml& xml, const QString& part, const ZipEntry* entry = nullptr) const {
     if (!xml.hasError()) return;
+    if (entry && entry->tooLarge()) limits::refuse(path_, part, entry->failure());
     if (entry && !entry->failure().isEmpty()) damaged(path_, entry->failure());
     damaged(
         path_,
@@ -166,13 +174,15 @@ std::vector<QString> sharedStrings(const Package& pkg, const QString& part) {
   Xml xml(d.get());
   while (!xml.atEnd()) {
     xml.readNext();
-    if (xml.isStartElement()) {
-      if (xml.name() == QLatin1String("sst")) {
-        const qsizetype n = xml.attributes().value(QLatin1String("uniqueCount")).toLongLong();
-        if (n > 0 && n < 10'000'000) strings.reserve(n);
-      } else if (xml.name() == QLatin1String("si")) {
-        strings.push_back(stringItem(xml));
-      }
+    // The stated count (uniqueCount) is not trusted for a reservation: the list grows with
+    // the items actually read.
+    if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+      strings.push_back(stringItem(xml));
+      if (strings.back().size() > limits::cellText)
+        limits::refuse(pkg.path(), QStringLiteral("%1, string %2").arg(part).arg(strings.size()),
+                       QStringLiteral("a text of %1 characters, more than the %2 a cell holds")
+                           .arg(strings.back().size())
+                           .arg(limits::cellText));
     }
   }
   pkg.check(xml, part, d.get());
@@ -209,14 +219,36 @@ std::vector<NumberFormat> cellFormats(const Package& pkg, const QString& part) {
   return formats;
 }
 
-// "B12" -> column 2, row 12; false for anything else.
-bool parseReference(QStringView ref, int& column, int& row) {
+// A whole number of at most 12 digits (so it cannot overflow) written in `digits`; -1 for
+// anything else.
+qint64 placeNumber(QStringView digits) {
+  if (digits.isEmpty() || digits.size() > 12) return digits.size() > 12 ? limits::rows + 1 : -1;
+  qint64 n = 0;
+  for (QChar c : digits) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return n;
+}
+
+// "B12" -> column 2, row 12; false for anything else. A place beyond the sheet is refused, not
+// read modulo anything: A4294967300 is no row 4.
+bool parseReference(const QString& path, QStringView ref, qint64& column, qint64& row) {
   qsizetype i = 0;
-  while (i < ref.size() && ref[i].isLetter()) ++i;
-  column = columnNumber(ref.left(i));
-  bool ok = false;
-  row = ref.mid(i).toInt(&ok);
-  return column > 0 && ok && row > 0;
+  while (i < ref.size() && i < 8 && ref[i].isLetter()) ++i;
+  if (i == 0 || i == 8) return false;
+  qint64 c = 0;
+  for (QChar ch : ref.left(i)) {
+    const char16_t u = ch.toUpper().unicode();
+    if (u < u'A' || u > u'Z') return false;
+    c = c * 26 + (u - u'A' + 1);
+  }
+  const qint64 r = placeNumber(ref.mid(i));
+  if (r <= 0) return false;
+  if (r > limits::rows || c > limits::columns) limits::outsideSheet(path, r, c);
+  column = c;
+  row = r;
+  return true;
 }
 
 struct SheetContext {
@@ -255,24 +287,37 @@ QString cellText(QStringView type, const QString& value, const QString& inlineTe
 
 Table sheetCells(const Package& pkg, const QString& part, const SheetContext& context) {
   Table table;
+  const QString& path = pkg.path();
   const std::unique_ptr<ZipEntry> d = pkg.device(part);
   Xml xml(d.get());
-  int row = 0, column = 0;
+  // Where each shared string is kept in the table once a cell showed it: a string shown by many
+  // cells is held once.
+  std::vector<Table::TextSpan> shared(context.strings.size());
+  qint64 row = 0, column = 0;
+  int depth = 0;
   while (!xml.atEnd()) {
     xml.readNext();
+    if (xml.isEndElement()) --depth;
     if (!xml.isStartElement()) continue;
+    if (++depth > limits::xmlDepth)
+      limits::refuse(path, QStringLiteral("%1, line %2").arg(part).arg(xml.lineNumber()),
+                     QStringLiteral("elements nested more than %1 deep").arg(limits::xmlDepth));
     if (xml.name() == QLatin1String("row")) {
-      const int r = xml.attributes().value(QLatin1String("r")).toInt();
+      const qint64 r = placeNumber(xml.attributes().value(QLatin1String("r")));
       row = r > 0 ? r : row + 1;
+      if (row > limits::rows) limits::outsideSheet(path, row, 1);
       column = 0;
     } else if (xml.name() == QLatin1String("c")) {
+      --depth;  // read to its end below
       const auto a = xml.attributes();
-      int r = 0, col = 0;
-      if (parseReference(a.value(QLatin1String("r")), col, r)) {
+      qint64 r = 0, col = 0;
+      if (parseReference(path, a.value(QLatin1String("r")), col, r)) {
         row = r;
         column = col;
       } else {
         ++column;
+        if (column > limits::columns || row > limits::rows || row < 1)
+          limits::outsideSheet(path, std::max<qint64>(row, 1), column);
       }
       const QString type = a.value(QLatin1String("t")).toString();
       const int style =
@@ -291,12 +336,27 @@ Table sheetCells(const Package& pkg, const QString& part, const SheetContext& co
           break;
         }
       }
-      table.add(row, column, cellText(type, value, inlineText, style, context));
+      if (type == QLatin1String("s") && !value.isEmpty()) {
+        bool ok = false;
+        const qint64 i = value.toLongLong(&ok);
+        if (ok && i >= 0 && i < static_cast<qint64>(shared.size())) {
+          Table::TextSpan& kept = shared[static_cast<size_t>(i)];
+          if (kept.length == 0)
+            kept = table.add(static_cast<int>(row), static_cast<int>(column), context.strings[i]);
+          else
+            table.add(static_cast<int>(row), static_cast<int>(column), kept);
+        }
+        continue;
+      }
+      const QString text = cellText(type, value, inlineText, style, context);
+      limits::checkCellText(path, row, column, text.size());
+      table.add(static_cast<int>(row), static_cast<int>(column), text);
     } else if (xml.name() == QLatin1String("sheetData")) {
       continue;
     } else if (row == 0 && xml.name() != QLatin1String("worksheet") &&
                xml.name() != QLatin1String("sheetData")) {
       xml.skipCurrentElement();  // views, columns, dimensions before the cells
+      --depth;
     }
   }
   pkg.check(xml, part, d.get());

@@ -147,6 +147,10 @@ TEST_F(Excel, SettingsThatDoNotFitTheSheetAreRefusedBeforeAnythingIsWritten) {
       {"empty sheet", fixture("empty.xlsx"), "A", 1, "the sheet 'Boş' is empty"},
       {"password", fixture("encrypted.xls"), "A", 1, "protected by a password"},
       {"not a workbook", write("not.xlsx", "hello"), "A", 1, "not a workbook"},
+      // The good first row is not imported either: the file is refused as a whole.
+      {"a row wider than a sheet",
+       write("wide.csv", "12345670;x\n" + QByteArray(16384, ';') + "y\n"), "A", 1,
+       "at XFE2, a cell beyond the sheet's 1048576 rows and 16384 columns"},
   };
   for (const auto& c : cases) {
     ExcelGirisAyarlari a;

@@ -173,3 +173,21 @@ TEST(EtiketStoku, MissingUserFileAddsNothingAndSearchNeedsEveryWord) {
   }
   EXPECT_EQ(stok_ara(l.stoklar, "").size(), l.stoklar.size());
 }
+
+// Numbers no sheet has are refused by their line before any sum is formed from them (two billion
+// labels across once overflowed the width check and reached the sheet builder).
+TEST(EtiketStoku, RowsBeyondAnySheetAreRefusedByLine) {
+  const StokListesi l = stoklari_cozumle(
+      "Kendi\tCOK\tToo many\tCustom\t21000\t29700\t2147483647\t1\t1\t1\t0\t0\t0\t0\t0\n"
+      "Kendi\tGENIS\tToo wide\tCustom\t2000000000\t29700\t1\t1\t2000000000\t1\t0\t0\t0\t0\t0\n"
+      "Kendi\tSINIR\tAt the "
+      "bounds\tCustom\t1000000\t1000000\t200\t200\t5000\t5000\t0\t0\t0\t0\t0\n",
+      QStringLiteral("kendi.tsv"), true);
+  ASSERT_EQ(l.sorunlar.size(), 2u);
+  EXPECT_EQ(l.sorunlar[0].satir, 1);
+  EXPECT_EQ(l.sorunlar[0].neden, "labels across and down must be at most 200");
+  EXPECT_EQ(l.sorunlar[1].satir, 2);
+  EXPECT_EQ(l.sorunlar[1].neden, "sizes, margins and gaps must be at most 10000 mm");
+  ASSERT_EQ(l.stoklar.size(), 1u);
+  EXPECT_EQ(l.stoklar[0].parca, "SINIR");
+}

@@ -15,6 +15,7 @@
 #include "child_mode.h"
 #include "child_process.h"
 #include "store/errors.h"
+#include "store/prompter.h"
 #include "store/server.h"
 #include "store_fixture.h"
 #include "test_server.h"
@@ -89,6 +90,24 @@ KARTELON_CHILD_MODE(StationSavesOnGo) {
   ds.Post();
   ds.Insert();
   ds.FieldByName("Numarasi").setAsString("from the other station");
+  ds.Post();
+  say(QStringLiteral("saved"));
+}
+
+// Waits for the file "go", then deletes the records whose numbers KARTELON_STATION_DELETE lists
+// (comma-separated) and inserts "X".
+KARTELON_CHILD_MODE(StationDeletesOnGo) {
+  joinCatalogue();
+  Dataset ds(DatasetId::bar_bilgi);
+  ds.setDatabaseName(isyeri_klasoru(QStringLiteral("Veriler")));
+  ds.Open();
+  say(QStringLiteral("ready"));
+  const QString go = qEnvironmentVariable(rootVar) + QStringLiteral("/go");
+  for (int i = 0; i < 600 && !QFile::exists(go); ++i) QThread::msleep(20);
+  for (const QString& n : qEnvironmentVariable("KARTELON_STATION_DELETE").split(QLatin1Char(',')))
+    if (ds.Locate(QStringLiteral("Numarasi"), n)) ds.Delete();
+  ds.Insert();
+  ds.FieldByName("Numarasi").setAsString("X");
   ds.Post();
   say(QStringLiteral("saved"));
 }
@@ -397,4 +416,75 @@ TEST(StationOutageTest, StationReportsReconnectsAndKeepsEverySaveItReported) {
   ds.Close();
   setCatalogueServer(std::nullopt);
   program_dizinini_ata({});
+}
+
+// A delete question stays about its record: another station deleting that record (or all of
+// them) and inserting one while the question is open neither moves the cursor under it nor makes
+// the delete remove another record.
+TEST_F(StationsTest, ADeleteRemovesTheRecordItAskedAboutWhateverChangesMeanwhile) {
+  const struct {
+    const char* deletedElsewhere;
+    QStringList left;  // the numbers on the server afterwards
+  } cases[] = {
+      {"B", {"A", "C", "X"}},
+      {"A,B,C", {"X"}},
+      {"A", {"C", "X"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deletedElsewhere);
+    auto cursor = open(DatasetId::bar_bilgi);
+    Dataset& ds = *cursor;
+    while (!ds.IsEmpty()) ds.Delete();
+    for (const char* n : {"A", "B", "C"}) {
+      ds.Insert();
+      ds.FieldByName("Numarasi").setAsString(n);
+      ds.Post();
+    }
+    ASSERT_TRUE(ds.Locate("Numarasi", "B"));
+    QFile::remove(root + QStringLiteral("/go"));
+    auto env = stationEnv();
+    env.emplace_back(QStringLiteral("KARTELON_STATION_DELETE"),
+                     QString::fromLatin1(c.deletedElsewhere));
+    ChildProcess other(QStringLiteral("StationDeletesOnGo"), env);
+    ASSERT_TRUE(other.waitFor("ready")) << other.output().toStdString();
+
+    // The question of the record rule; while it is open the other station does its work and its
+    // notice arrives.
+    QString asked;
+    ds.BeforeDelete = [&](Dataset& d) {
+      asked = d.FieldByName("Numarasi").AsString();
+      QFile go(root + QStringLiteral("/go"));
+      ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+      go.close();
+      ASSERT_TRUE(other.waitFor("saved")) << other.output().toStdString();
+      // A message box the user reads for a while (the notice arrives meanwhile), then answers Yes.
+      struct Box final : Prompter {
+        void message(const QString&, const QString&, PromptIcon) override {}
+        PromptButton question(const QString&, const QString&, PromptIcon, PromptButtons,
+                              PromptButton) override {
+          waitUntil([] { return false; }, 700);
+          return PromptButton::Yes;
+        }
+        QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+        QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+        QString chooseFolder(const QString&, const QString&) override { return {}; }
+        QString input(const QString&, const QString&, const QString&) override { return {}; }
+      } box;
+      Prompter* before = setPrompter(&box);
+      prompter().question("Onayla", "Silinsin mi?", PromptIcon::Question,
+                          PromptButton::Yes | PromptButton::No);
+      setPrompter(before);
+      EXPECT_EQ(d.FieldByName("Numarasi").AsString(), "B") << "the cursor stayed on its record";
+    };
+    ds.Delete();
+    ds.BeforeDelete = nullptr;
+    EXPECT_EQ(asked, "B");
+    EXPECT_TRUE(waitUntil([&] { return ds.RecordCount() == c.left.size(); }, 10000));
+    auto check = open(DatasetId::bar_bilgi2);
+    QStringList left;
+    for (check->First(); !check->Eof(); check->Next())
+      left << check->FieldByName("Numarasi").AsString();
+    left.sort();
+    EXPECT_EQ(left, c.left);
+  }
 }

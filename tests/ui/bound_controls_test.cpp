@@ -282,3 +282,37 @@ TEST_F(BoundControls, AFailedWriteLeavesTheFieldAndReachesTheCaller) {
       },
       DatabaseError);
 }
+
+// A write refused as the user leaves a control is shown by the error handler from inside the
+// control's handler (editingFinished, the focus-out handlers): nothing escapes into Qt, the field
+// keeps its value and the control keeps what the user typed, to be mended.
+TEST_F(BoundControls, ARefusedEditIsReportedWhenTheUserLeavesTheControl) {
+  DataSource src(data->bar_dzyn);
+  data->ilk_dizayni_olustur();
+  auto* satir = new BoundLineEdit(&pencere);
+  auto* kutu = new BoundComboBox(&pencere);
+  kutu->setEditable(true);
+  auto* memo = new BoundMemo(&pencere);
+  const std::vector<std::pair<const char*, BoundControl*>> kontroller{
+      {"line edit", satir}, {"editable combo box", kutu}, {"memo", memo}};
+  for (const auto& [ad, k] : kontroller) {
+    SCOPED_TRACE(ad);
+    k->bind(src, "ETIKET_ENI");
+    QWidget* w = k->widget();
+    w->show();
+    w->setFocus();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->selectAll();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, "altmis");
+    prompter.shown.clear();
+    ayril(w);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].caption, "ZENTORIKA KARTELON");
+    EXPECT_EQ(prompter.shown[0].text, "bar_dzyn: 'altmis' is not a valid value for field 'ETIKET_ENI'");
+    EXPECT_EQ(prompter.shown[0].icon, PromptIcon::Error);
+    EXPECT_EQ(data->bar_dzyn.FieldByName("ETIKET_ENI").AsString(), "60");
+    EXPECT_TRUE(k->edited());
+    EXPECT_EQ(k->value().toString(), "altmis");
+    data->bar_dzyn.Cancel();
+  }
+}

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "i18n/mesajlar.h"
 #include "scripted_prompter.h"
@@ -147,4 +150,46 @@ TEST(HataYakala, NothingEscapesAndAbortIsSilent) {
   EXPECT_TRUE(hatalari_yakala([] { return true; }));
   EXPECT_EQ(hata_sinifi(std::out_of_range("x")), "std::out_of_range");
   EXPECT_EQ(hata_sinifi(DatabaseError("x")), "DatabaseError");
+}
+
+// Handlers connected by guvenli_baglan run inside the handler: a click on a real button whose
+// handler fails shows the error box and nothing reaches Qt's event loop.
+TEST(HataYakala, ConnectedHandlersReportTheirErrorsThemselves) {
+  KayitliOrtam ortam;
+  ScriptedPrompter sp;
+  QWidget pencere;
+  auto* dugme = new QPushButton(QStringLiteral("Sil"), &pencere);
+  auto* satir = new QLineEdit(&pencere);
+  pencere.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+
+  // A member function of the receiver, a callable without the signal's argument and one with it.
+  struct Alici : QObject {
+    int cagri = 0;
+    void sil() {
+      ++cagri;
+      throw DatabaseError(QStringLiteral("bar_bilgi: Record locked by another user"));
+    }
+  } alici;
+  guvenli_baglan(dugme, &QPushButton::clicked, &alici, &Alici::sil);
+  guvenli_baglan(dugme, &QPushButton::clicked, &pencere, [] { throw Abort(); });
+  QStringList yazilan;
+  guvenli_baglan(satir, &QLineEdit::textEdited, &pencere, [&](const QString& metin) {
+    yazilan << metin;
+    throw std::runtime_error("disk full");
+  });
+
+  QTest::mouseClick(dugme, Qt::LeftButton);
+  EXPECT_EQ(alici.cagri, 1);
+  ASSERT_EQ(sp.shown.size(), 1u) << "Abort stays silent";
+  EXPECT_EQ(sp.shown[0].caption, uygulama_basligi);
+  EXPECT_EQ(sp.shown[0].text, "bar_bilgi: Record locked by another user");
+  EXPECT_EQ(sp.shown[0].icon, PromptIcon::Error);
+
+  satir->setFocus();
+  QTest::keyClicks(satir, "ab");
+  EXPECT_EQ(yazilan, (QStringList{"a", "ab"}));
+  ASSERT_EQ(sp.shown.size(), 3u);
+  EXPECT_EQ(sp.shown[2].text, "disk full");
+  EXPECT_EQ(satir->text(), "ab") << "the control goes on working";
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTabWidget>
+#include <QTest>
 
 #include "kurulum.h"
 #include "scripted_prompter.h"
@@ -86,12 +87,12 @@ TEST(Isyeri, SavingANewCompany) {
   // Missing code, then missing name: the rules refuse and the form shows the editor.
   f.ekle_dugmesi->click();
   f.sayfalar->setCurrentIndex(2);
-  EXPECT_THROW(f.kaydet_dugmesi->click(), Abort);
+  QTest::mouseClick(f.kaydet_dugmesi, Qt::LeftButton);  // the refusal is silent (Abort)
   EXPECT_EQ(sp.last().text, mesaj(2419));
   EXPECT_EQ(f.sayfalar->currentIndex(), 0);
   EXPECT_EQ(f.focusWidget(), f.KODU);
   yaz(f.KODU, "Sube");
-  EXPECT_THROW(f.kaydet_dugmesi->click(), Abort);
+  QTest::mouseClick(f.kaydet_dugmesi, Qt::LeftButton);
   EXPECT_EQ(sp.last().text, mesaj(2420));
   EXPECT_EQ(f.focusWidget(), f.ADI);
 
@@ -111,7 +112,7 @@ TEST(Isyeri, SavingANewCompany) {
   yaz(f.KODU, "Veriler");
   yaz(f.ADI, "Yine");
   sp.answers = {PromptButton::No};
-  EXPECT_THROW(f.kaydet_dugmesi->click(), Abort);
+  QTest::mouseClick(f.kaydet_dugmesi, Qt::LeftButton);
   EXPECT_EQ(sp.last().text, mesaj(2422));
   EXPECT_EQ(f.focusWidget(), f.KODU);
   sp.answers = {PromptButton::Yes};

@@ -6,6 +6,7 @@
 #include "i18n/dil.h"
 #include "store/datam.h"
 #include "store/dil_secimi.h"
+#include "ui/app/hata_yakala.h"
 #include "ui/app/resimler.h"
 
 namespace {
@@ -28,7 +29,7 @@ TLang_Sec_F::TLang_Sec_F(QWidget* sahip) : QDialog(sahip) {
     d->setToolTip(kod);
     d->setAutoDefault(false);
     d->setMinimumHeight(bayrak_boyu.height() + 16);
-    connect(d, &QPushButton::clicked, this, [this, kod] { DilClick(kod); });
+    guvenli_baglan(d, &QPushButton::clicked, this, [this, kod] { DilClick(kod); });
     izgara->addWidget(d, int(i / 4), int(i % 4));
     *dugmeler[i] = d;
   }

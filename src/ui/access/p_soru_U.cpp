@@ -14,6 +14,7 @@
 #include "store/prompter.h"
 #include "store/sifre_kurallari.h"
 #include "ui/app/bekleme_imleci.h"
+#include "ui/app/hata_yakala.h"
 
 Tp_soru_F::Tp_soru_F(QWidget* sahip) : QDialog(sahip) {
   setObjectName(QStringLiteral("p_soru_F"));
@@ -52,8 +53,8 @@ Tp_soru_F::Tp_soru_F(QWidget* sahip) : QDialog(sahip) {
   dugmeler->addWidget(iptal_dugmesi);
   duzen->addLayout(dugmeler);
 
-  connect(tamam_dugmesi, &QPushButton::clicked, this, &Tp_soru_F::TamamClick);
-  connect(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(tamam_dugmesi, &QPushButton::clicked, this, &Tp_soru_F::TamamClick);
+  guvenli_baglan(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
   kucuk_harfle_yazdir(cevap_kutusu);
 }
 

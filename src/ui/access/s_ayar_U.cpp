@@ -17,6 +17,7 @@
 #include "store/sifre_kurallari.h"
 #include "store/sifre_ozeti.h"
 #include "ui/app/bekleme_imleci.h"
+#include "ui/app/hata_yakala.h"
 #include "ui/app/kisayollu_dugme.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
@@ -88,9 +89,9 @@ Ts_ayar_F::Ts_ayar_F(QWidget* sahip) : QDialog(sahip) {
                         {});  // Esc rejects the dialog
   duzen->addLayout(dugmeler);
 
-  connect(kaydet_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::KaydetClick);
-  connect(iptal_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::IptalClick);
-  connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(kaydet_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::KaydetClick);
+  guvenli_baglan(iptal_dugmesi, &QPushButton::clicked, this, &Ts_ayar_F::IptalClick);
+  guvenli_baglan(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Ts_ayar_F::~Ts_ayar_F() {

@@ -15,6 +15,7 @@
 #include "store/prompter.h"
 #include "store/sifre_kurallari.h"
 #include "ui/app/bekleme_imleci.h"
+#include "ui/app/hata_yakala.h"
 
 Tsifre_F::Tsifre_F(QWidget* sahip) : QDialog(sahip) {
   setObjectName(QStringLiteral("sifre_F"));
@@ -50,10 +51,11 @@ Tsifre_F::Tsifre_F(QWidget* sahip) : QDialog(sahip) {
   dugmeler->addWidget(iptal_dugmesi);
   duzen->addLayout(dugmeler);
 
-  connect(tamam_dugmesi, &QPushButton::clicked, this, &Tsifre_F::TamamClick);
-  connect(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
-  connect(kurtarma_dugmesi, &QPushButton::clicked, this, &Tsifre_F::KurtarmaClick);
-  connect(ComboBox1, &QComboBox::currentTextChanged, this, &Tsifre_F::kurtarma_dugmesini_ayarla);
+  guvenli_baglan(tamam_dugmesi, &QPushButton::clicked, this, &Tsifre_F::TamamClick);
+  guvenli_baglan(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(kurtarma_dugmesi, &QPushButton::clicked, this, &Tsifre_F::KurtarmaClick);
+  guvenli_baglan(ComboBox1, &QComboBox::currentTextChanged, this,
+                 &Tsifre_F::kurtarma_dugmesini_ayarla);
   kurtarma_penceresi = [](QWidget* s) {
     Tp_soru_F f(s);
     f.soruyu_goster(sifre_sorusu(*Data));

@@ -17,6 +17,7 @@
 
 #include "bar_menu_U.h"
 #include "enter_ilerler.h"
+#include "hata_yakala.h"
 #include "i18n/mesajlar.h"
 #include "kisayollu_dugme.h"
 #include "store/bayraklar.h"
@@ -178,31 +179,32 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   gezgin->addWidget(cikis_dugmesi);
   duzen->addLayout(gezgin);
 
-  connect(ilk_dugmesi, &QPushButton::clicked, this,
-          [this] { gezin([this] { isyeri().First(); }); });
-  connect(onceki_dugmesi, &QPushButton::clicked, this,
-          [this] { gezin([this] { isyeri().Prior(); }); });
-  connect(ekle_dugmesi, &QPushButton::clicked, this,
-          [this] { gezin([this] { isyeri().Insert(); }); });
-  connect(kaydet_dugmesi, &QPushButton::clicked, this, [this] {
+  guvenli_baglan(ilk_dugmesi, &QPushButton::clicked, this,
+                 [this] { gezin([this] { isyeri().First(); }); });
+  guvenli_baglan(onceki_dugmesi, &QPushButton::clicked, this,
+                 [this] { gezin([this] { isyeri().Prior(); }); });
+  guvenli_baglan(ekle_dugmesi, &QPushButton::clicked, this,
+                 [this] { gezin([this] { isyeri().Insert(); }); });
+  guvenli_baglan(kaydet_dugmesi, &QPushButton::clicked, this, [this] {
     gezin([this] {
       if (duzenleniyor(isyeri())) isyeri().Post();
     });
   });
-  connect(iptal_dugmesi, &QPushButton::clicked, this, [this] {
+  guvenli_baglan(iptal_dugmesi, &QPushButton::clicked, this, [this] {
     gezin([this] {
       if (duzenleniyor(isyeri())) isyeri().Cancel();
     });
   });
-  connect(sil_dugmesi, &QPushButton::clicked, this, [this] {
+  guvenli_baglan(sil_dugmesi, &QPushButton::clicked, this, [this] {
     gezin([this] {
       if (!isyeri().IsEmpty()) isyeri().Delete();
     });
   });
-  connect(sonraki_dugmesi, &QPushButton::clicked, this,
-          [this] { gezin([this] { isyeri().Next(); }); });
-  connect(son_dugmesi, &QPushButton::clicked, this, [this] { gezin([this] { isyeri().Last(); }); });
-  connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(sonraki_dugmesi, &QPushButton::clicked, this,
+                 [this] { gezin([this] { isyeri().Next(); }); });
+  guvenli_baglan(son_dugmesi, &QPushButton::clicked, this,
+                 [this] { gezin([this] { isyeri().Last(); }); });
+  guvenli_baglan(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
 
   // Editors write into the current record as the user types.
   baglan(QStringLiteral("ADI"), ADI);
@@ -223,7 +225,7 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   for (int i = 0; i < 5; ++i) baglan(QStringLiteral("BANKA%1").arg(i + 1), BANKA[i]);
 
   // Company codes name folders: Turkish letters become their Latin letters as they are typed.
-  connect(KODU, &QLineEdit::textEdited, this, [this](const QString& metin) {
+  guvenli_baglan(KODU, &QLineEdit::textEdited, this, [this](const QString& metin) {
     const QString cevrilmis = turkce_harfleri_cevir(metin);
     if (cevrilmis == metin) return;
     const int imlec = KODU->cursorPosition();
@@ -243,16 +245,16 @@ Tisyeri_F::Tisyeri_F(QWidget* sahip)
   QMenu* tiklaninca = logo_menusu->addMenu(QStringLiteral("Logo Üzerine Tıklanınca"));
   tiklaninca->addAction(QStringLiteral("Logoyu Büyüt"));
   tiklaninca->addAction(QStringLiteral("Hiçbir Şey Yapma"));
-  connect(logo_yukle, &QAction::triggered, this, &Tisyeri_F::LogoYukleClick);
-  connect(logoyu_kaldir, &QAction::triggered, this, &Tisyeri_F::LogoyuKaldirClick);
-  connect(logo_transparent, &QAction::triggered, this, &Tisyeri_F::TransparentClick);
-  connect(logo_ortala, &QAction::triggered, this, &Tisyeri_F::OrtalaClick);
-  connect(logo_uzat, &QAction::triggered, this, &Tisyeri_F::UzatClick);
-  connect(logo_adresi, &QAction::triggered, this, &Tisyeri_F::LogoAdresiClick);
-  connect(logo_paneli, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { logo_menusu->popup(logo_paneli->mapToGlobal(p)); });
-  connect(mail_yaz_dugmesi, &QPushButton::clicked, this, &Tisyeri_F::MailYazClick);
-  connect(web_dugmesi, &QPushButton::clicked, this, &Tisyeri_F::WebSitesineBaglanClick);
+  guvenli_baglan(logo_yukle, &QAction::triggered, this, &Tisyeri_F::LogoYukleClick);
+  guvenli_baglan(logoyu_kaldir, &QAction::triggered, this, &Tisyeri_F::LogoyuKaldirClick);
+  guvenli_baglan(logo_transparent, &QAction::triggered, this, &Tisyeri_F::TransparentClick);
+  guvenli_baglan(logo_ortala, &QAction::triggered, this, &Tisyeri_F::OrtalaClick);
+  guvenli_baglan(logo_uzat, &QAction::triggered, this, &Tisyeri_F::UzatClick);
+  guvenli_baglan(logo_adresi, &QAction::triggered, this, &Tisyeri_F::LogoAdresiClick);
+  guvenli_baglan(logo_paneli, &QWidget::customContextMenuRequested, this,
+                 [this](const QPoint& p) { logo_menusu->popup(logo_paneli->mapToGlobal(p)); });
+  guvenli_baglan(mail_yaz_dugmesi, &QPushButton::clicked, this, &Tisyeri_F::MailYazClick);
+  guvenli_baglan(web_dugmesi, &QPushButton::clicked, this, &Tisyeri_F::WebSitesineBaglanClick);
 
   kodu_duzenlenebilir(false);
   enter_ile_ilerle(this);
@@ -276,7 +278,7 @@ void Tisyeri_F::duzenlemeye_al() {
 void Tisyeri_F::baglan(const QString& alan, QLineEdit* e, bool tarih) {
   baglar_.push_back({alan, e, nullptr, tarih});
   if (tarih) {
-    connect(e, &QLineEdit::editingFinished, this, [this, alan, e] {
+    guvenli_baglan(e, &QLineEdit::editingFinished, this, [this, alan, e] {
       if (dolduruluyor_ || !e->isModified()) return;
       const QString metin = e->text().trimmed();
       const QDate t = QDate::fromString(metin, tarih_bicimi);
@@ -290,7 +292,7 @@ void Tisyeri_F::baglan(const QString& alan, QLineEdit* e, bool tarih) {
     });
     return;
   }
-  connect(e, &QLineEdit::textEdited, this, [this, alan](const QString& metin) {
+  guvenli_baglan(e, &QLineEdit::textEdited, this, [this, alan](const QString& metin) {
     if (dolduruluyor_) return;
     duzenlemeye_al();
     isyeri().FieldByName(alan).setAsString(
@@ -300,7 +302,7 @@ void Tisyeri_F::baglan(const QString& alan, QLineEdit* e, bool tarih) {
 
 void Tisyeri_F::baglan(const QString& alan, QPlainTextEdit* e) {
   baglar_.push_back({alan, nullptr, e, false});
-  connect(e, &QPlainTextEdit::textChanged, this, [this, alan, e] {
+  guvenli_baglan(e, &QPlainTextEdit::textChanged, this, [this, alan, e] {
     if (dolduruluyor_) return;
     duzenlemeye_al();
     isyeri().FieldByName(alan).setAsString(e->toPlainText());
@@ -329,13 +331,20 @@ void Tisyeri_F::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (acildi_) return;
   acildi_ = true;
-  FormShow();
-  FormActivate();
+  hatalari_yakala([this] {
+    FormShow();
+    FormActivate();
+    return true;
+  });
 }
 
 void Tisyeri_F::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && acildi_) FormActivate();
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && acildi_)
+    hatalari_yakala([this] {
+      FormActivate();
+      return true;
+    });
 }
 
 void Tisyeri_F::FormShow() {

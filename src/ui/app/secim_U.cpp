@@ -15,6 +15,7 @@
 #include "store/errors.h"
 #include "store/prompter.h"
 #include "store/server.h"
+#include "ui/app/hata_yakala.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ Tsecim_F::Tsecim_F(QWidget* sahip) : QDialog(sahip) {
   dugmeler->addWidget(iptal_dugmesi);
   duzen->addLayout(dugmeler);
 
-  connect(tamam_dugmesi, &QPushButton::clicked, this, &Tsecim_F::TamamClick);
-  connect(liste, &QListWidget::itemDoubleClicked, this, &Tsecim_F::TamamClick);
-  connect(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(tamam_dugmesi, &QPushButton::clicked, this, &Tsecim_F::TamamClick);
+  guvenli_baglan(liste, &QListWidget::itemDoubleClicked, this, &Tsecim_F::TamamClick);
+  guvenli_baglan(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
   isyeri_formu = [](QWidget* s) {
     Tisyeri_F f(s);
     f.exec();

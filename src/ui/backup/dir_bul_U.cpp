@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "store/dataset.h"
+#include "ui/app/hata_yakala.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
 
@@ -87,22 +88,22 @@ Tdir_bul_F::Tdir_bul_F(Dataset* g_ayar, QWidget* sahip) : QDialog(sahip) {
   duzen->addLayout(dugmeler);
 
   // The tree reads folders in the background: reach the starting folder as its parents arrive.
-  connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+  guvenli_baglan(model_, &QFileSystemModel::directoryLoaded, this, [this] {
     if (bekleyen_.isEmpty()) return;
     const QModelIndex i = model_->index(bekleyen_);
     if (!i.isValid()) return;
     agac->setCurrentIndex(i);
     agac->scrollTo(i, QAbstractItemView::PositionAtCenter);
   });
-  connect(agac, &QTreeView::pressed, this, [this] { bekleyen_.clear(); });
-  connect(suruculer, &QComboBox::activated, this,
-          [this](int i) { klasore_git(suruculer->itemData(i).toString()); });
-  connect(agac->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& i) { sec(model_->filePath(i)); });
-  connect(tamam_dugmesi, &QPushButton::clicked, this, [this] {
+  guvenli_baglan(agac, &QTreeView::pressed, this, [this] { bekleyen_.clear(); });
+  guvenli_baglan(suruculer, &QComboBox::activated, this,
+                 [this](int i) { klasore_git(suruculer->itemData(i).toString()); });
+  guvenli_baglan(agac->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                 [this](const QModelIndex& i) { sec(model_->filePath(i)); });
+  guvenli_baglan(tamam_dugmesi, &QPushButton::clicked, this, [this] {
     if (!secilen_.isEmpty()) accept();
   });
-  connect(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(iptal_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
   resize(440, 480);
 }
 

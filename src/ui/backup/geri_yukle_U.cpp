@@ -17,6 +17,7 @@
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/prompter.h"
+#include "ui/app/hata_yakala.h"
 
 namespace {
 
@@ -108,13 +109,13 @@ Tgeri_yukle_F::Tgeri_yukle_F(TData& d, const QString& yedek_dizini, QWidget* sah
   dugmeler->addWidget(cikis_dugmesi);
   duzen->addLayout(dugmeler);
 
-  connect(klasor_sec_dugmesi, &QPushButton::clicked, this, &Tgeri_yukle_F::KlasorSecClick);
-  connect(yedekler, &QTreeWidget::currentItemChanged, this, &Tgeri_yukle_F::secim_degisti);
-  connect(yedekler, &QTreeWidget::itemDoubleClicked, this, &Tgeri_yukle_F::GeriYukleClick);
-  connect(tek_isyeri, &QRadioButton::toggled, isyerleri, &QWidget::setEnabled);
-  connect(geri_yukle_dugmesi, &QPushButton::clicked, this, &Tgeri_yukle_F::GeriYukleClick);
-  connect(geri_al_dugmesi, &QPushButton::clicked, this, &Tgeri_yukle_F::GeriAlClick);
-  connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(klasor_sec_dugmesi, &QPushButton::clicked, this, &Tgeri_yukle_F::KlasorSecClick);
+  guvenli_baglan(yedekler, &QTreeWidget::currentItemChanged, this, &Tgeri_yukle_F::secim_degisti);
+  guvenli_baglan(yedekler, &QTreeWidget::itemDoubleClicked, this, &Tgeri_yukle_F::GeriYukleClick);
+  guvenli_baglan(tek_isyeri, &QRadioButton::toggled, isyerleri, &QWidget::setEnabled);
+  guvenli_baglan(geri_yukle_dugmesi, &QPushButton::clicked, this, &Tgeri_yukle_F::GeriYukleClick);
+  guvenli_baglan(geri_al_dugmesi, &QPushButton::clicked, this, &Tgeri_yukle_F::GeriAlClick);
+  guvenli_baglan(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
 
   resize(640, 460);
   listele(yedek_dizini.isEmpty() ? yedek_klasoru() : yedek_dizini);

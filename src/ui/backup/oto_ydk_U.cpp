@@ -13,6 +13,7 @@
 #include "store/datam.h"
 #include "store/dizinler.h"
 #include "store/prompter.h"
+#include "ui/app/hata_yakala.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ Toto_ydk_F::Toto_ydk_F(TData& d, QWidget* sahip)
 
   kapanis = new QTimer(this);
   kapanis->setInterval(500);
-  connect(kapanis, &QTimer::timeout, this, &Toto_ydk_F::kapanis_zamani);
+  guvenli_baglan(kapanis, &QTimer::timeout, this, &Toto_ydk_F::kapanis_zamani);
   setFixedSize(380, 150);
 }
 

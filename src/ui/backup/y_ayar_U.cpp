@@ -13,6 +13,7 @@
 #include "store/dizinler.h"
 #include "store/yedekleme.h"
 #include "ui/app/enter_ilerler.h"
+#include "ui/app/hata_yakala.h"
 #include "ui/app/pencere_kayitlari.h"
 #include "ui/widgets/bound_controls.h"
 #include "ui/widgets/data_source.h"
@@ -117,12 +118,14 @@ Ty_ayar_F::Ty_ayar_F(TData& d, QWidget* sahip) : QDialog(sahip), d_(d) {
 
   klasor_sec = [this](const KlasorSecimi& s) { return dir_bul(s, d_.g_ayar, this); };
 
-  connect(sec_dugmesi, &QPushButton::clicked, this, &Ty_ayar_F::SecClick);
-  connect(OTOMATIKYEDEKLEME_AKTIF, &QCheckBox::toggled, this, &Ty_ayar_F::OtomatikYedeklemeClick);
-  connect(simdi_yedekle_dugmesi, &QPushButton::clicked, this, &Ty_ayar_F::SimdiYedekleClick);
-  connect(harici_disk_dugmesi, &QPushButton::clicked, this, &Ty_ayar_F::HariciDiskeYedekleClick);
-  connect(geri_yukle_dugmesi, &QPushButton::clicked, this, &Ty_ayar_F::GeriYukleClick);
-  connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(sec_dugmesi, &QPushButton::clicked, this, &Ty_ayar_F::SecClick);
+  guvenli_baglan(OTOMATIKYEDEKLEME_AKTIF, &QCheckBox::toggled, this,
+                 &Ty_ayar_F::OtomatikYedeklemeClick);
+  guvenli_baglan(simdi_yedekle_dugmesi, &QPushButton::clicked, this, &Ty_ayar_F::SimdiYedekleClick);
+  guvenli_baglan(harici_disk_dugmesi, &QPushButton::clicked, this,
+                 &Ty_ayar_F::HariciDiskeYedekleClick);
+  guvenli_baglan(geri_yukle_dugmesi, &QPushButton::clicked, this, &Ty_ayar_F::GeriYukleClick);
+  guvenli_baglan(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
   // The last backup date follows the record (a backup from here sets it).
   izleme_ = d.g_ayar.subscribe([this](Dataset&, const Dataset::Notice&) { son_tarihi_goster(); });
   son_tarihi_goster();

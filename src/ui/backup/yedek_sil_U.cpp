@@ -13,6 +13,7 @@
 
 #include "store/prompter.h"
 #include "store/yedekleme.h"
+#include "ui/app/hata_yakala.h"
 
 namespace {
 
@@ -85,8 +86,9 @@ Tyedek_sil_F::Tyedek_sil_F(const QString& yedek_dizini, const QDate& bugun, QWid
   duzen->addLayout(dugmeler);
 
   url_ac = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
-  connect(klasoru_goster_dugmesi, &QPushButton::clicked, this, &Tyedek_sil_F::KlasoruGosterClick);
-  connect(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(klasoru_goster_dugmesi, &QPushButton::clicked, this,
+                 &Tyedek_sil_F::KlasoruGosterClick);
+  guvenli_baglan(cikis_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
   resize(620, 520);
 }
 

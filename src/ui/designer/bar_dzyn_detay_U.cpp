@@ -132,17 +132,17 @@ Tbar_dzyn_detay_F::Tbar_dzyn_detay_F(TData& data, int tag, QWidget* parent)
   Button_iptal = dugmeler.iptal;
   Button_cikis = dugmeler.cikis;
 
-  connect(Button_font, &QToolButton::clicked, this, &Tbar_dzyn_detay_F::FontClick);
-  connect(Button_kaydet, &QPushButton::clicked, this, &Tbar_dzyn_detay_F::KaydetClick);
-  connect(Button_iptal, &QPushButton::clicked, this, &Tbar_dzyn_detay_F::IptalClick);
-  connect(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(Button_font, &QToolButton::clicked, this, &Tbar_dzyn_detay_F::FontClick);
+  guvenli_baglan(Button_kaydet, &QPushButton::clicked, this, &Tbar_dzyn_detay_F::KaydetClick);
+  guvenli_baglan(Button_iptal, &QPushButton::clicked, this, &Tbar_dzyn_detay_F::IptalClick);
+  guvenli_baglan(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
   // A click or a space bar on the check box, and every change of the text.
-  connect(DBCheckBox_tanim, &QCheckBox::toggled, this,
-          &Tbar_dzyn_detay_F::yazi_onizlemesini_guncelle);
-  connect(DBEdit_yazi, &QLineEdit::textChanged, this,
-          &Tbar_dzyn_detay_F::yazi_onizlemesini_guncelle);
-  connect(DBComboBox_sigmayinca, &QComboBox::currentIndexChanged, this,
-          &Tbar_dzyn_detay_F::genislik_gorunumu);
+  guvenli_baglan(DBCheckBox_tanim, &QCheckBox::toggled, this,
+                 &Tbar_dzyn_detay_F::yazi_onizlemesini_guncelle);
+  guvenli_baglan(DBEdit_yazi, &QLineEdit::textChanged, this,
+                 &Tbar_dzyn_detay_F::yazi_onizlemesini_guncelle);
+  guvenli_baglan(DBComboBox_sigmayinca, &QComboBox::currentIndexChanged, this,
+                 &Tbar_dzyn_detay_F::genislik_gorunumu);
 }
 
 QString Tbar_dzyn_detay_F::alan(const char* ad) const {

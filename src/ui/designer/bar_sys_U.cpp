@@ -68,10 +68,11 @@ Tbar_sys_F::Tbar_sys_F(TData& data, QWidget* parent) : QDialog(parent), data_(da
   ana->addLayout(dugmeler);
 
   // A click and a space bar both arrive as clicked; the box has stored its state by then.
-  connect(DBCheckBox_tarih, &QCheckBox::clicked, this, &Tbar_sys_F::TarihSaatClick);
-  connect(DBCheckBox_saat, &QCheckBox::clicked, this, &Tbar_sys_F::TarihSaatClick);
-  connect(Button_tarih_ayarlari, &QToolButton::clicked, this, &Tbar_sys_F::TarihAyarlariClick);
-  connect(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(DBCheckBox_tarih, &QCheckBox::clicked, this, &Tbar_sys_F::TarihSaatClick);
+  guvenli_baglan(DBCheckBox_saat, &QCheckBox::clicked, this, &Tbar_sys_F::TarihSaatClick);
+  guvenli_baglan(Button_tarih_ayarlari, &QToolButton::clicked, this,
+                 &Tbar_sys_F::TarihAyarlariClick);
+  guvenli_baglan(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tbar_sys_F::showEvent(QShowEvent* e) {

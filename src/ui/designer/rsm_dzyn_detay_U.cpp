@@ -209,24 +209,25 @@ Trsm_dzyn_detay_F::Trsm_dzyn_detay_F(TData& data, int tag, QWidget* parent)
   Button_iptal = dugmeler.iptal;
   Button_cikis = dugmeler.cikis;
 
-  connect(Button_resim_sec, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::ResimSecClick);
-  connect(Button_simge_sec, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::SimgeSecClick);
-  connect(Button_kaydet, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::KaydetClick);
-  connect(Button_iptal, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::IptalClick);
-  connect(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(Button_resim_sec, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::ResimSecClick);
+  guvenli_baglan(Button_simge_sec, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::SimgeSecClick);
+  guvenli_baglan(Button_kaydet, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::KaydetClick);
+  guvenli_baglan(Button_iptal, &QPushButton::clicked, this, &Trsm_dzyn_detay_F::IptalClick);
+  guvenli_baglan(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
   for (QAbstractButton* b : {DBRadioGroup_uzat->button(0), DBRadioGroup_uzat->button(1)})
-    connect(b, &QAbstractButton::toggled, this,
-            [this] { Image1->uzat(DBRadioGroup_uzat->checkedIndex() == 0); });
-  connect(DBEdit_genislik, &QLineEdit::textChanged, this,
-          [this] { olcu_editorden(DBEdit_genislik, true); });
-  connect(DBEdit_yukseklik, &QLineEdit::textChanged, this,
-          [this] { olcu_editorden(DBEdit_yukseklik, false); });
+    guvenli_baglan(b, &QAbstractButton::toggled, this,
+                   [this] { Image1->uzat(DBRadioGroup_uzat->checkedIndex() == 0); });
+  guvenli_baglan(DBEdit_genislik, &QLineEdit::textChanged, this,
+                 [this] { olcu_editorden(DBEdit_genislik, true); });
+  guvenli_baglan(DBEdit_yukseklik, &QLineEdit::textChanged, this,
+                 [this] { olcu_editorden(DBEdit_yukseklik, false); });
   for (QComboBox* c : {static_cast<QComboBox*>(DBComboBox_sekil),
                        static_cast<QComboBox*>(DBComboBox_stil),
                        static_cast<QComboBox*>(DBComboBox_kalinlik), ColorBox_renk})
-    connect(c, &QComboBox::currentIndexChanged, this,
-            &Trsm_dzyn_detay_F::sekil_onizlemesini_guncelle);
-  connect(ColorBox_renk, &QComboBox::currentIndexChanged, this, &Trsm_dzyn_detay_F::RenkChange);
+    guvenli_baglan(c, &QComboBox::currentIndexChanged, this,
+                   &Trsm_dzyn_detay_F::sekil_onizlemesini_guncelle);
+  guvenli_baglan(ColorBox_renk, &QComboBox::currentIndexChanged, this,
+                 &Trsm_dzyn_detay_F::RenkChange);
 }
 
 Trsm_dzyn_detay_F::~Trsm_dzyn_detay_F() {

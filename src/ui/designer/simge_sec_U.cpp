@@ -59,9 +59,9 @@ Tsimge_sec_F::Tsimge_sec_F(TData& data, int tag, const QString& klasor, QWidget*
   dugmeler->addWidget(Button_iptal);
   ana->addLayout(dugmeler);
 
-  connect(Button_tamam, &QPushButton::clicked, this, &Tsimge_sec_F::TamamClick);
-  connect(ListBox_simge, &QListWidget::itemDoubleClicked, this, &Tsimge_sec_F::TamamClick);
-  connect(Button_iptal, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(Button_tamam, &QPushButton::clicked, this, &Tsimge_sec_F::TamamClick);
+  guvenli_baglan(ListBox_simge, &QListWidget::itemDoubleClicked, this, &Tsimge_sec_F::TamamClick);
+  guvenli_baglan(Button_iptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tsimge_sec_F::TamamClick() {

@@ -85,10 +85,13 @@ Tbar_arama_F::Tbar_arama_F(TData& data, QWidget* sahip) : QDialog(sahip), data_(
   alt->addWidget(Button_iptal);
   d->addLayout(alt);
 
-  connect(Button_filtre, &QPushButton::clicked, this, [this] { calistir([this] { FiltreleClick(); }); });
-  connect(Button_tamam, &QPushButton::clicked, this, [this] { calistir([this] { TamamClick(); }); });
-  connect(Button_iptal, &QPushButton::clicked, this, &Tbar_arama_F::IptalClick);
-  connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { calistir([this] { TamamClick(); }); });
+  guvenli_baglan(Button_filtre, &QPushButton::clicked, this,
+                 [this] { calistir([this] { FiltreleClick(); }); });
+  guvenli_baglan(Button_tamam, &QPushButton::clicked, this,
+                 [this] { calistir([this] { TamamClick(); }); });
+  guvenli_baglan(Button_iptal, &QPushButton::clicked, this, &Tbar_arama_F::IptalClick);
+  guvenli_baglan(DBGrid1, &QAbstractItemView::doubleClicked, this,
+                 [this] { calistir([this] { TamamClick(); }); });
   Edit_ara->installEventFilter(this);
   DBGrid1->installEventFilter(this);
   resize(900, 520);
@@ -222,9 +225,9 @@ Tdzyn_ara_F::Tdzyn_ara_F(TData& data, QWidget* sahip) : QDialog(sahip), data_(da
   alt->addWidget(Button_tamam);
   alt->addWidget(Button_iptal);
   d->addLayout(alt);
-  connect(Button_tamam, &QPushButton::clicked, this, &Tdzyn_ara_F::TamamClick);
-  connect(Button_iptal, &QPushButton::clicked, this, &QDialog::reject);
-  connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &Tdzyn_ara_F::TamamClick);
+  guvenli_baglan(Button_tamam, &QPushButton::clicked, this, &Tdzyn_ara_F::TamamClick);
+  guvenli_baglan(Button_iptal, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(DBGrid1, &QAbstractItemView::doubleClicked, this, &Tdzyn_ara_F::TamamClick);
   Edit_ara->installEventFilter(this);
   DBGrid1->installEventFilter(this);
   resize(520, 420);

@@ -32,13 +32,13 @@ Tbarkodsil_F::Tbarkodsil_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(liste) {
     b->setAutoDefault(false);
     d->addWidget(b);
   }
-  connect(Button_secilenler, &QPushButton::clicked, this, [this] {
+  guvenli_baglan(Button_secilenler, &QPushButton::clicked, this, [this] {
     hatalari_yakala([this] {
       SecilenleriSilClick();
       return true;
     });
   });
-  connect(Button_tumu, &QPushButton::clicked, this, [this] {
+  guvenli_baglan(Button_tumu, &QPushButton::clicked, this, [this] {
     hatalari_yakala([this] {
       TumunuSilClick();
       return true;

@@ -104,17 +104,17 @@ Tbc_toplu_ekle_F::Tbc_toplu_ekle_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(
   duzen->addWidget(kayit);
 
   for (QLineEdit* e : {Edit_onek, Edit_baslangic, Edit_sonek})
-    connect(e, &QLineEdit::textChanged, this, &Tbc_toplu_ekle_F::onizle);
-  connect(ComboBox_basamak, &QComboBox::currentTextChanged, this, &Tbc_toplu_ekle_F::onizle);
+    guvenli_baglan(e, &QLineEdit::textChanged, this, &Tbc_toplu_ekle_F::onizle);
+  guvenli_baglan(ComboBox_basamak, &QComboBox::currentTextChanged, this, &Tbc_toplu_ekle_F::onizle);
   for (QSpinBox* s : {SpinEdit_artis, SpinEdit_adet})
-    connect(s, &QSpinBox::valueChanged, this, &Tbc_toplu_ekle_F::onizle);
-  connect(Button_olustur, &QPushButton::clicked, this, [this] {
+    guvenli_baglan(s, &QSpinBox::valueChanged, this, &Tbc_toplu_ekle_F::onizle);
+  guvenli_baglan(Button_olustur, &QPushButton::clicked, this, [this] {
     hatalari_yakala([this] {
       OlusturClick();
       return true;
     });
   });
-  connect(Button_iptal, &QPushButton::clicked, this, &Tbc_toplu_ekle_F::IptalClick);
+  guvenli_baglan(Button_iptal, &QPushButton::clicked, this, &Tbc_toplu_ekle_F::IptalClick);
   const QByteArray konum = ayar.value(anahtar + "konum").toByteArray();
   if (!konum.isEmpty()) restoreGeometry(konum);
   enter_ile_ilerle(this);

@@ -289,13 +289,16 @@ void Trbc_lst_F::bilesenleri_kur() {
   Action_sablon = PopupMenu1->addAction(QStringLiteral("Rapor Şablonunu Kaydet"));
   for (QAction* a : PopupMenu1->actions()) a->setShortcutContext(Qt::WindowShortcut);
   addActions({Action_kart, Action_klonla});
-  connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+  guvenli_baglan(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p));
+  });
 
   auto bagla = [this](QPushButton* b, void (Trbc_lst_F::*f)()) {
-    connect(b, &QPushButton::clicked, this, [this, f] { calistir([this, f] { (this->*f)(); }); });
+    guvenli_baglan(b, &QPushButton::clicked, this,
+                   [this, f] { calistir([this, f] { (this->*f)(); }); });
   };
-  connect(Button_filtrele, &QPushButton::clicked, this, [this] { calistir([this] { FiltreleClick(); }); });
+  guvenli_baglan(Button_filtrele, &QPushButton::clicked, this,
+                 [this] { calistir([this] { FiltreleClick(); }); });
   bagla(Button_tumu, &Trbc_lst_F::TumuClick);
   bagla(Button_kart, &Trbc_lst_F::KartClick);
   bagla(Button_gorunenleri_yaz, &Trbc_lst_F::GorunenleriYazClick);
@@ -309,21 +312,24 @@ void Trbc_lst_F::bilesenleri_kur() {
   bagla(Button_seri, &Trbc_lst_F::SeriClick);
   bagla(Button_excele, &Trbc_lst_F::ExceleClick);
   bagla(Button_excelden, &Trbc_lst_F::ExceldenClick);
-  connect(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(Button_cikis, &QPushButton::clicked, this, &QDialog::reject);
   auto eylem = [this](QAction* a, void (Trbc_lst_F::*f)()) {
-    connect(a, &QAction::triggered, this, [this, f] { calistir([this, f] { (this->*f)(); }); });
+    guvenli_baglan(a, &QAction::triggered, this,
+                   [this, f] { calistir([this, f] { (this->*f)(); }); });
   };
   eylem(Action_kart, &Trbc_lst_F::KartClick);
   eylem(Action_klonla, &Trbc_lst_F::KlonlaClick);
   eylem(Action_ekle, &Trbc_lst_F::KayitEkleClick);
   eylem(Action_sil, &Trbc_lst_F::KayitSilClick);
   eylem(Action_sablon, &Trbc_lst_F::SablonKaydetClick);
-  connect(Button_kriterler, &QToolButton::clicked, this, [this] { kriterleri_goster(true); });
-  connect(Button_aralik, &QToolButton::clicked, this, [this] { kriterleri_goster(false); });
-  connect(Button_katla, &QToolButton::clicked, this, [this] { paneli_katla(!panel_katli()); });
-  connect(ComboBox_dizayn, &QComboBox::activated, this,
-          [this] { calistir([this] { ComboBox_dizaynChange(); }); });
-  connect(ComboBox_dizayn->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+  guvenli_baglan(Button_kriterler, &QToolButton::clicked, this,
+                 [this] { kriterleri_goster(true); });
+  guvenli_baglan(Button_aralik, &QToolButton::clicked, this, [this] { kriterleri_goster(false); });
+  guvenli_baglan(Button_katla, &QToolButton::clicked, this,
+                 [this] { paneli_katla(!panel_katli()); });
+  guvenli_baglan(ComboBox_dizayn, &QComboBox::activated, this,
+                 [this] { calistir([this] { ComboBox_dizaynChange(); }); });
+  guvenli_baglan(ComboBox_dizayn->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     // Only a name the user typed; clearing the criteria changes nothing.
     if (ComboBox_dizayn->lineEdit()->isModified())
       calistir([this] { ComboBox_dizaynChange(); });
@@ -341,7 +347,7 @@ void Trbc_lst_F::bilesenleri_kur() {
 void Trbc_lst_F::kisayollari_kur() {
   auto kisayol = [this](const QKeySequence& k, const std::function<void()>& f) {
     auto* s = new QShortcut(k, this);
-    connect(s, &QShortcut::activated, this, [this, f] { calistir(f); });
+    guvenli_baglan(s, &QShortcut::activated, this, [this, f] { calistir(f); });
   };
   kisayol(QKeySequence(Qt::ALT | Qt::Key_F), [this] { FiltreleClick(); });
   kisayol(QKeySequence(Qt::ALT | Qt::Key_T), [this] { TumuClick(); });

@@ -27,7 +27,7 @@ Trbc_toplu_F::Trbc_toplu_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(liste) {
     d->addWidget(Label_yazi[i], i, 0);
     d->addWidget(Edit_yazi[i], i, 1);
     d->addWidget(Button_yazi[i], i, 2);
-    connect(Button_yazi[i], &QPushButton::clicked, this, [this, i] {
+    guvenli_baglan(Button_yazi[i], &QPushButton::clicked, this, [this, i] {
       hatalari_yakala([this, i] {
         YaziGuncelleClick(i + 1);
         return true;
@@ -41,7 +41,7 @@ Trbc_toplu_F::Trbc_toplu_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(liste) {
   ComboBox_format->lineEdit()->setMaxLength(20);
   d->addWidget(new QLabel(QStringLiteral("Barkod Formatı :"), this), 10, 0);
   d->addWidget(ComboBox_format, 10, 1);
-  connect(ComboBox_format, &QComboBox::activated, this, [this] {
+  guvenli_baglan(ComboBox_format, &QComboBox::activated, this, [this] {
     hatalari_yakala([this] {
       FormatSecildi();
       return true;
@@ -49,7 +49,7 @@ Trbc_toplu_F::Trbc_toplu_F(Trbc_lst_F& liste) : QDialog(&liste), liste_(liste) {
   });
   auto* kapat = new QPushButton(QStringLiteral("Çıkış"), this);
   kapat->setAutoDefault(false);
-  connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(kapat, &QPushButton::clicked, this, &QDialog::reject);
   d->addWidget(kapat, 11, 2);
   enter_ile_ilerle(this);
   Edit_yazi[0]->setFocus();

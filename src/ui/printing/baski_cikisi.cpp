@@ -23,7 +23,7 @@ void sayfayi_onizle(const Sheet& s, QWidget* sahip) {
   pencere.setWindowTitle(QStringLiteral("Print Preview"));
   pencere.setWindowFlags((pencere.windowFlags() | Qt::CustomizeWindowHint) &
                          ~Qt::WindowMinimizeButtonHint);
-  QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&s](QPrinter* p) {
+  guvenli_baglan(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&s](QPrinter* p) {
     QPainter ressam(p);
     // The preview draws through a picture engine and shows the sheet as designed; the print
     // button sends it to the printer, which takes its calibration.

@@ -21,6 +21,7 @@
 #include "store/datam.h"
 #include "store/errors.h"
 #include "store/prompter.h"
+#include "ui/app/hata_yakala.h"
 
 namespace {
 
@@ -95,12 +96,12 @@ Tkactan_kaca_F::Tkactan_kaca_F(TData& data, Calisma calisma, QWidget* parent)
   kutulari_goster();
 
   // A click or a key in the box both choose.
-  connect(dizayn_, &QComboBox::currentTextChanged, this, &Tkactan_kaca_F::dizayn_secildi);
-  connect(bas_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::baslangic_degisti);
-  connect(bit_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::bitis_degisti);
-  connect(tamam_, &QPushButton::clicked, this, &Tkactan_kaca_F::tamamClick);
-  connect(iptal_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(this, &QDialog::finished, this, [this] {
+  guvenli_baglan(dizayn_, &QComboBox::currentTextChanged, this, &Tkactan_kaca_F::dizayn_secildi);
+  guvenli_baglan(bas_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::baslangic_degisti);
+  guvenli_baglan(bit_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::bitis_degisti);
+  guvenli_baglan(tamam_, &QPushButton::clicked, this, &Tkactan_kaca_F::tamamClick);
+  guvenli_baglan(iptal_, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(this, &QDialog::finished, this, [this] {
     QSettings ayarlar;
     ayarlar.setValue(cizgiAnahtari, cizgi_->isChecked());
     ayarlar.setValue(konumAnahtari, pos());

@@ -65,11 +65,11 @@ Tseri_baski_F::Tseri_baski_F(TData& data, bool cerceve, QWidget* parent,
                             },
                             [this](ZamanliBaski::Sonuc) { accept(); }});
 
-  connect(onizleme_, &QPushButton::clicked, this, &Tseri_baski_F::onizlemeliClick);
-  connect(hemen_, &QPushButton::clicked, this, &Tseri_baski_F::hemenClick);
-  connect(kontrollu_, &QPushButton::clicked, this, &Tseri_baski_F::kontrolluClick);
-  connect(iptal_, &QPushButton::clicked, this, &Tseri_baski_F::iptalClick);
-  connect(saniye_, &QSpinBox::valueChanged, this, [this](int s) {
+  guvenli_baglan(onizleme_, &QPushButton::clicked, this, &Tseri_baski_F::onizlemeliClick);
+  guvenli_baglan(hemen_, &QPushButton::clicked, this, &Tseri_baski_F::hemenClick);
+  guvenli_baglan(kontrollu_, &QPushButton::clicked, this, &Tseri_baski_F::kontrolluClick);
+  guvenli_baglan(iptal_, &QPushButton::clicked, this, &Tseri_baski_F::iptalClick);
+  guvenli_baglan(saniye_, &QSpinBox::valueChanged, this, [this](int s) {
     if (zamanli_->calisiyor()) zamanli_->aralik_degistir(s);
   });
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "store/prompter.h"
+#include "ui/app/hata_yakala.h"
 #include "ui/app/pencere_kayitlari.h"
 
 namespace {
@@ -116,11 +117,12 @@ Tyazici_ayar_F::Tyazici_ayar_F(const QStringList& yazicilar, QWidget* sahip)
   dugmeler->addWidget(Button_kapat);
   l->addLayout(dugmeler);
 
-  connect(ComboBox_yazici, &QComboBox::currentTextChanged, this, [this] { YaziciClick(); });
-  connect(Button_sayfa_yazdir, &QPushButton::clicked, this, &Tyazici_ayar_F::SayfaYazdirClick);
-  connect(Button_kaydet, &QPushButton::clicked, this, &Tyazici_ayar_F::KaydetClick);
-  connect(Button_sifirla, &QPushButton::clicked, this, &Tyazici_ayar_F::SifirlaClick);
-  connect(Button_kapat, &QPushButton::clicked, this, &QDialog::reject);
+  guvenli_baglan(ComboBox_yazici, &QComboBox::currentTextChanged, this, [this] { YaziciClick(); });
+  guvenli_baglan(Button_sayfa_yazdir, &QPushButton::clicked, this,
+                 &Tyazici_ayar_F::SayfaYazdirClick);
+  guvenli_baglan(Button_kaydet, &QPushButton::clicked, this, &Tyazici_ayar_F::KaydetClick);
+  guvenli_baglan(Button_sifirla, &QPushButton::clicked, this, &Tyazici_ayar_F::SifirlaClick);
+  guvenli_baglan(Button_kapat, &QPushButton::clicked, this, &QDialog::reject);
   YaziciClick();
 }
 

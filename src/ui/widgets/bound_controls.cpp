@@ -6,6 +6,7 @@
 #include "data_source.h"
 #include "store/dataset.h"
 #include "store/kural_yardimcilari.h"
+#include "ui/app/hata_yakala.h"
 
 // ---------------------------------------------------------------- base
 
@@ -37,11 +38,11 @@ bool BoundControl::commit() {
 // ---------------------------------------------------------------- line edit
 
 BoundLineEdit::BoundLineEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textEdited, this, [this] {
+  guvenli_baglan(this, &QLineEdit::textEdited, this, [this] {
     userEdited();
     if (commit_ == Commit::OnEveryEdit) commit();
   });
-  connect(this, &QLineEdit::editingFinished, this, [this] { commit(); });
+  guvenli_baglan(this, &QLineEdit::editingFinished, this, [this] { commit(); });
 }
 
 void BoundLineEdit::setSecret(std::function<bool(const QString&)> hidden,
@@ -81,11 +82,11 @@ void BoundLineEdit::showValue(const Field& f) {
 
 BoundComboBox::BoundComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
-  connect(this, &QComboBox::activated, this, [this] {
+  guvenli_baglan(this, &QComboBox::activated, this, [this] {
     userEdited();
     commit();
   });
-  connect(this, &QComboBox::editTextChanged, this, [this] {
+  guvenli_baglan(this, &QComboBox::editTextChanged, this, [this] {
     if (showing() || !lineEdit() || !lineEdit()->isModified()) return;
     userEdited();
     if (typing_ == Commit::OnEveryEdit) commit();
@@ -131,13 +132,13 @@ void BoundComboBox::showValue(const Field& f) {
 
 void BoundComboBox::focusOutEvent(QFocusEvent* e) {
   QComboBox::focusOutEvent(e);
-  if (edited()) commit();
+  if (edited()) hatalari_yakala([this] { return commit(); });
 }
 
 // ---------------------------------------------------------------- check box
 
 BoundCheckBox::BoundCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
-  connect(this, &QCheckBox::clicked, this, [this] {
+  guvenli_baglan(this, &QCheckBox::clicked, this, [this] {
     userEdited();
     commit();
   });
@@ -156,7 +157,7 @@ void BoundCheckBox::showValue(const Field& f) {
 BoundSpinBox::BoundSpinBox(QWidget* parent) : QSpinBox(parent) {
   // One write per step or per finished entry, not per digit typed.
   setKeyboardTracking(false);
-  connect(this, &QSpinBox::valueChanged, this, [this] {
+  guvenli_baglan(this, &QSpinBox::valueChanged, this, [this] {
     if (showing()) return;
     userEdited();
     commit();
@@ -174,7 +175,7 @@ void BoundSpinBox::showValue(const Field& f) {
 // ---------------------------------------------------------------- memo
 
 BoundMemo::BoundMemo(QWidget* parent) : QPlainTextEdit(parent) {
-  connect(this, &QPlainTextEdit::textChanged, this, [this] { userEdited(); });
+  guvenli_baglan(this, &QPlainTextEdit::textChanged, this, [this] { userEdited(); });
 }
 
 bool BoundMemo::differs(const Field& f) const {
@@ -188,7 +189,7 @@ void BoundMemo::showValue(const Field& f) {
 
 void BoundMemo::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
-  if (edited()) commit();
+  if (edited()) hatalari_yakala([this] { return commit(); });
 }
 
 // ---------------------------------------------------------------- radio group
@@ -205,7 +206,7 @@ void BoundRadioGroup::setChoices(const QStringList& captions, const QVariantList
   for (const QString& c : captions) {
     auto* b = new QRadioButton(c, this);
     layout()->addWidget(b);
-    connect(b, &QAbstractButton::clicked, this, [this] {
+    guvenli_baglan(b, &QAbstractButton::clicked, this, [this] {
       userEdited();
       commit();
     });

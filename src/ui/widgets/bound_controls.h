@@ -14,8 +14,10 @@
 //   BoundMemo         on leaving
 //   BoundRadioGroup   on every click
 //
-// Errors of the write (a number that is no number, a rule's refusal) propagate to the caller of
-// the event, i.e. the application's error handler; Abort stays silent there.
+// Errors of the write (a number that is no number, a rule's refusal) of a user's edit go to the
+// application's error handler (hatalari_yakala) inside the control's handler, never into Qt; Abort
+// stays silent there. commit() called by code throws them to its caller. A refused edit stays in
+// the control, to be mended or abandoned.
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dataset_model.h"
+#include "ui/app/hata_yakala.h"
 
 DatasetGrid::DatasetGrid(QWidget* parent) : QTableView(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -22,8 +23,8 @@ void DatasetGrid::bind(DatasetModel* model) {
   model_ = model;
   setModel(model);
   if (!model) return;
-  connect(model, &DatasetModel::currentRowChanged, this, &DatasetGrid::follow);
-  connect(model, &DatasetModel::headerDataChanged, this, &DatasetGrid::fitTitles);
+  guvenli_baglan(model, &DatasetModel::currentRowChanged, this, &DatasetGrid::follow);
+  guvenli_baglan(model, &DatasetModel::headerDataChanged, this, &DatasetGrid::fitTitles);
   applyWidths();
   follow(model->currentRow());
 }

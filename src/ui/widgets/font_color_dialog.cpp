@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/app/hata_yakala.h"
+
 namespace {
 
 QString swatchStyle(const QColor& c) {
@@ -28,14 +30,14 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
   color_ = new QPushButton(this);
   color_->setFixedSize(48, 22);
   setColor(initial.color);
-  connect(color_, &QPushButton::clicked, this, [this] {
+  guvenli_baglan(color_, &QPushButton::clicked, this, [this] {
     const QColor c = QColorDialog::getColor(chosen_, this, QStringLiteral("Renk"));
     if (c.isValid()) setColor(c);
   });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  guvenli_baglan(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  guvenli_baglan(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* colorRow = new QHBoxLayout;
   colorRow->addWidget(new QLabel(QStringLiteral("Renk :"), this));
