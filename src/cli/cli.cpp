@@ -26,6 +26,8 @@ constexpr std::array verbs{
     Verb{"stock", "list the label stock (sheets of labels by product code)", verb_stock},
     Verb{"server-init", "lay out an empty catalogue on a PostgreSQL server", verb_server_init},
     Verb{"migrate", "copy a program folder's catalogue onto a PostgreSQL server", verb_migrate},
+    Verb{"migrate-paradox", "convert an old Paradox data folder into the data folder",
+         verb_migrate_paradox},
 };
 
 void usage(QTextStream& err) {
