@@ -10,11 +10,14 @@
 #include <QTime>
 
 #include "../printing/kayitlar.h"
+#include "../ui/kurulum.h"
 #include "decode.h"
 #include "kartelon_cli.h"
+#include "legacy/eski_veri_sorusu.h"
 #include "legacy/paradox_donusumu.h"
 #include "legacy/paradox_tablosu.h"
 #include "paradox_yazici.h"
+#include "scripted_prompter.h"
 #include "store/errors.h"
 
 namespace {
@@ -354,6 +357,42 @@ TEST(ParadoxDonusumu, UnreadableTableChangesNothing) {
   EXPECT_EQ(QDir(veri).entryList(QDir::Files), once);
   EXPECT_TRUE(paradox_tablosu_mu(veri + "/isyeri.DB"));
   EXPECT_TRUE(QDir(kok).entryList({"DATA_paradox_*"}, QDir::Dirs).isEmpty());
+}
+
+// At start-up a data folder of Paradox tables is not taken for a damaged one: the user is asked,
+// a "no" stops the start-up with the command that converts it later, a "yes" converts it and the
+// start-up goes on with the converted catalogue.
+TEST(ParadoxDonusumu, StartUpOffersTheConversionOfAnOldDataFolder) {
+  ScriptedPrompter sp;
+  Kurulum k;
+  for (const QString& ad : {"isyeri.DB", "aktif.db", "g_ayar.DB", "Veriler/barbilgi.DB",
+                            "Veriler/bardzyn.DB", "Veriler/bardzyn_dty.DB"})
+    QFile::remove(k.veri(ad));
+  eski_klasor_yaz(k.veri());
+  AcilisPencereleri p = k.p();
+  p.eski_veri_klasoru = [&] { return eski_veri_klasorunu_donustur_sor(*k.d); };
+
+  sp.answers = {PromptButton::No};
+  EXPECT_EQ(FormShow(*k.d, p), AcilisSonucu::Durdu);
+  ASSERT_EQ(sp.shown.size(), 2u);
+  EXPECT_EQ(sp.shown[0].kind, PromptRecord::Kind::Question);
+  EXPECT_TRUE(sp.shown[0].text.contains("Paradox tabloları bulundu"));
+  EXPECT_TRUE(sp.shown[1].text.contains("kartelon migrate-paradox --from"));
+  EXPECT_TRUE(k.cozum.isEmpty());  // not sent to troubleshooting as a damaged table
+  EXPECT_TRUE(paradox_tablosu_mu(k.veri("isyeri.DB")));
+
+  sp.shown.clear();
+  sp.answers = {PromptButton::Yes};
+  k.kart = 0;
+  ASSERT_EQ(FormShow(*k.d, p), AcilisSonucu::Tamamlandi);
+  ASSERT_GE(sp.shown.size(), 2u);
+  EXPECT_EQ(sp.shown[1].caption, "Bilgi");
+  EXPECT_TRUE(sp.shown[1].text.contains("Veriler/barbilgi.DB: 3 kayıt okundu, 3 kayıt yazıldı"))
+      << sp.shown[1].text.toStdString();
+  EXPECT_TRUE(k.cozum.isEmpty());
+  EXPECT_EQ(k.d->bar_bilgi.RecordCount(), 3);
+  EXPECT_EQ(k.d->isyeri.FieldByName("ADI").AsString(), "Şirket");
+  EXPECT_FALSE(paradox_veri_klasoru_mu(k.veri()));
 }
 
 }  // namespace
