@@ -42,6 +42,12 @@ int verb_migrate_paradox(const QStringList& args, QTextStream& out, QTextStream&
     if (!QFileInfo(eski).isDir())
       return fiil_hatasi(err, "migrate-paradox",
                          QDir::toNativeSeparators(eski) + QStringLiteral(": folder not found"));
+    if (!paradox_veri_klasoru_mu(eski))
+      return fiil_hatasi(err, "migrate-paradox",
+                         QDir::toNativeSeparators(eski) +
+                             QStringLiteral(": holds no Paradox table of Kartelon (isyeri.DB, "
+                                            "aktif.db, g_ayar.DB, or a company folder's "
+                                            "barbilgi.DB, bardzyn.DB, bardzyn_dty.DB)"));
     if (!QDir().mkpath(root))
       return fiil_hatasi(err, "migrate-paradox",
                          QStringLiteral("cannot create the folder '%1'").arg(root));
