@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     renderer.SetSymbologyName(SymbologyClass(index).name());
     renderer.Symbology()->ValidateCaption(caption);
     renderer.SetCaption(caption);
-    SymbolPictureOptions options;
+    barcode::SymbolPictureOptions options;
     options.dpi = 96;
-    (void)symbolImage(renderer, options);
+    (void)barcode::symbolImage(renderer, options);
   } catch (const EFTBarcodeError&) {
   }
   return 0;
