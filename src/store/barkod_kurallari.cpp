@@ -1,5 +1,7 @@
 #include "barkod_kurallari.h"
 
+#include "case_fold.h"
+
 namespace {
 
 // The GS1 check digit over `n` leading digits, weights alternating from `ilkAgirlik`;
@@ -23,20 +25,7 @@ QString tamamla(const QString& numara, int n, int ilkAgirlik) {
   return numara.left(n) + QChar(u'0' + hane);
 }
 
-// Upper-cases the letters a to z only, as the stored texts are compared.
-QString ascii_buyuk(QString s) {
-  for (QChar& c : s)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return s;
-}
-
 const QString ayrac = QStringLiteral(" \u00e6# ");  // no search text can bridge two fields
-
-QString birlestir(const QStringList& alanlar) {
-  QString s = ascii_buyuk(alanlar.join(ayrac));
-  s.replace(QChar(u'\u0131'), QLatin1Char('I'));
-  return s.toUpper();
-}
 
 }  // namespace
 
@@ -109,15 +98,7 @@ std::vector<AlanDegeri> kayit_oncesi_degisiklikler(
 }
 
 bool arama_eslesir(const QStringList& ilk, const QStringList& son, const QString& aranan) {
-  QString T = aranan;
-  T.replace(QChar(u'\u0131'), QLatin1Char('I'));
-  if (T.isEmpty()) return true;
-  const QString A = birlestir(ilk);
-  const QString B = birlestir(son);
-  auto icinde = [&](const QString& t) { return A.contains(t) || B.contains(t); };
-  if (!T.contains(QLatin1Char('i'))) return icinde(T.toUpper());
-  QString T1 = T, T2 = T;
-  T1.replace(QLatin1Char('i'), QChar(u'\u0130'));
-  T2.replace(QLatin1Char('i'), QLatin1Char('I'));
-  return icinde(T1.toUpper()) || icinde(T2.toUpper());
+  if (aranan.isEmpty()) return true;
+  const QString T = foldCase(aranan);
+  return foldCase(ilk.join(ayrac)).contains(T) || foldCase(son.join(ayrac)).contains(T);
 }

@@ -164,8 +164,8 @@ void TData::bar_bilgiAfterPost(Dataset& DataSet) {
 void TData::bar_bilgiBeforeDelete(Dataset&) {
   if (toplu_silme_suruyor) return;
   if (prompter().question(QStringLiteral("Onayla"), mesaj(2433), PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel) !=
-      PromptButton::Yes)
+                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                          PromptButton::No) != PromptButton::Yes)
     throw Abort();
 }
 

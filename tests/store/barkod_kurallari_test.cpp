@@ -79,7 +79,7 @@ TEST(AramaEslesir, TurkishIAndFieldBoundaries) {
       {{"", "ISTANBUL", "", "", ""}, {}, "istanbul", true, "and for I"},
       {{"", "istanbul", "", "", ""}, {}, "istanbul", true, "stored lower case"},
       {{"", "ıstanbul", "", "", ""}, {}, "istanbul", true, "stored dotless"},
-      {{"", "İstanbul", "", "", ""}, {}, "ISTANBUL", false, "upper I is not İ"},
+      {{"", "İstanbul", "", "", ""}, {}, "ISTANBUL", true, "I typed for İ without Turkish keys"},
       {{"", "ıı", "", "", ""}, {}, "ıI", true, "ı and I are the same letter"},
       {{"", "II", "", "", ""}, {}, "ıI", true, "either way"},
       {bos5, {"", "", "", "", "", "", "şeker"}, "ŞEK", true, "texts 4 to 10, Turkish letters"},

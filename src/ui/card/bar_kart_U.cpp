@@ -701,8 +701,8 @@ void Tbar_kart_F::YaziFontuClick() {
 void Tbar_kart_F::VarsayilanDegerleriClick() {
   calistir([this] {
     if (prompter().question(QStringLiteral("Onayla"), mesaj(1008), PromptIcon::Question,
-                            PromptButton::Yes | PromptButton::No | PromptButton::Cancel) !=
-        PromptButton::Yes)
+                            PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                            PromptButton::No) != PromptButton::Yes)
       return;
     Dataset& dz = data_.bar_dzyn;
     duzenle(dz);
