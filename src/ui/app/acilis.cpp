@@ -7,6 +7,7 @@
 
 #include "hata_yakala.h"
 #include "i18n/mesajlar.h"
+#include "legacy/paradox_donusumu.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dil_secimi.h"
@@ -172,6 +173,9 @@ void yukseltme_adimini_calistir(TData& d, int adim, const std::function<void()>&
 AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
   acilis_suruyor = true;
   cagir(p.baslik);
+  // Old tables where ours are expected are not damaged: the user may convert them first.
+  if (p.eski_veri_klasoru && paradox_veri_klasoru_mu(veri_dizini()) && !p.eski_veri_klasoru())
+    return AcilisSonucu::Durdu;
   if (!sablonu_denetle()) return AcilisSonucu::Durdu;
 
   d.aktif.Close();

@@ -11,6 +11,7 @@
 #include "hata_cozumu_U.h"
 #include "hata_yakala.h"
 #include "isyeri_U.h"
+#include "legacy/eski_veri_sorusu.h"
 #include "pencere_kayitlari.h"
 #include "secim_U.h"
 #include "store/bayraklar.h"
@@ -53,6 +54,7 @@ AcilisPencereleri pencereler(Tbar_menu_F& ana, TData& d) {
   p.programi_kapat = kapatici(ana);
   p.oto_yedek = [&ana] { pencere_ac(Pencere::oto_ydk, &ana); };
   p.isyeri_adi = [&ana](const QString& ad) { ana.isyeri_adini_goster(ad); };
+  p.eski_veri_klasoru = [&d] { return eski_veri_klasorunu_donustur_sor(d); };
   return p;
 }
 
