@@ -40,7 +40,7 @@ struct TableDef {
   bool shared;       // true: in the data folder; false: in a company folder
   std::vector<FieldDef> fields;
   std::vector<IndexDef> indexes;
-  std::vector<QString> retiredIndexes;  // made by older versions; dropped when a file opens
+  std::vector<QString> retiredIndexes = {};  // made by older versions; dropped on open
 
   const FieldDef* field(const QString& name) const;  // case-blind; nullptr when absent
   const FieldDef* counter() const;                   // the counter field, if any
