@@ -175,6 +175,7 @@ void Trbc_lst_F::bilesenleri_kur() {
   aralik->addWidget(new QLabel(QStringLiteral("Auto No Bitiş "), Panel_aralik), 1, 0);
   aralik->addWidget(Edit_son_no, 1, 1);
   aralik->setRowStretch(2, 1);
+  aralik->setColumnStretch(2, 1);  // the labels stay beside their boxes, the space goes right
   kriter_duzeni->addWidget(Panel_aralik);
   Panel_aralik->hide();
 
