@@ -187,6 +187,7 @@ Thata_cozumu_F::Thata_cozumu_F(HataCozumuOrtami ortam, QWidget* sahip)
                             : new QPushButton(icerik);
   veri_kurtar_dugmesi->setVisible(onarim_var);
   irtibat_dugmesi = adim(QStringLiteral("ZENTORIKA - İrtibat"));
+  adimlar->setColumnStretch(1, 1);  // the buttons take the width, not the step numbers
   duzen->addLayout(adimlar);
 
   auto* yardimlar = new QHBoxLayout;
