@@ -234,9 +234,10 @@ void Tbc_toplu_ekle_F::OlusturClick() {
   try {
     eklenen = seri_olustur(
         liste_.data(), a,
-        [&](int y, int t) {
+        [&, ilk = true](int y, int t) mutable {
           // The bar and the stop button get their turn a few times a second.
-          if (y == 1 || y == t || son_guncelleme.elapsed() >= 50) {
+          if (ilk || y == t || son_guncelleme.elapsed() >= 50) {
+            ilk = false;  // the first record added, whatever its place after skipped repeats
             liste_.ilerleme(y + 1, t + 1);
             QApplication::processEvents();
             son_guncelleme.restart();
