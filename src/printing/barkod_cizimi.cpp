@@ -9,6 +9,7 @@
 #include "barcode/errors.h"
 #include "barcode/matrix.h"
 #include "barcode/renderer.h"
+#include "birim.h"
 #include "i18n/mesajlar.h"
 #include "store/barkod_kurallari.h"
 
@@ -157,10 +158,15 @@ void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
   r.SetCaption(b.caption);
   r.SetOrientation(barkod_yonu(b.yon));
   r.SetAlignment(barkod_hizasi(b.hizalama));
-  r.Margins().SetLeft(b.solMargin);
-  r.Margins().SetTop(b.ustMargin);
-  r.Margins().SetRight(b.sagMargin);
-  r.Margins().SetBottom(b.altMargin);
+  // The margins are screen pixels of the design (report units); on a printer they cover the same
+  // millimetres, not the same number of its much smaller dots.
+  const QPaintDevice* d = p.device();
+  const double sx = d ? d->logicalDpiX() / 96.0 : 1.0;
+  const double sy = d ? d->logicalDpiY() / 96.0 : 1.0;
+  r.Margins().SetLeft(birim::R(b.solMargin * sx));
+  r.Margins().SetTop(birim::R(b.ustMargin * sy));
+  r.Margins().SetRight(birim::R(b.sagMargin * sx));
+  r.Margins().SetBottom(birim::R(b.altMargin * sy));
   r.SetFont(b.font);
   r.SetTextColor(b.fontRengi);
   r.SetBackColor(b.arkaPlan);

@@ -13,6 +13,7 @@
 #include "isyeri_U.h"
 #include "pencere_kayitlari.h"
 #include "secim_U.h"
+#include "store/aranan_kayit.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -109,10 +110,7 @@ void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
            d.g_ayar.FieldByName(QStringLiteral("ACILISTA_SIFRELEMEAKTIF")).AsBoolean();
   };
   ana.barkod_tablosu_bos = [&d] { return d.bar_bilgi.Active() && d.bar_bilgi.IsEmpty(); };
-  ana.aranan_kayda_git = [&d] {
-    d.bar_bilgi.Locate(QStringLiteral("AUTO_BARBILGI_NO"),
-                       d.bar_bilgi_arama.FieldByName(QStringLiteral("AUTO_BARBILGI_NO")).Value());
-  };
+  ana.aranan_kayda_git = [&d] { aranan_kayda_git(d); };
   ana.isyeri_formu = [](QWidget* s) {
     Tisyeri_F f(s);
     f.exec();
