@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libzxing-dev zint libzint-dev zlib1g-dev libsodium-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
+  pxlib-dev  # reads old Paradox data folders for their conversion
   fonts-liberation
   xvfb xauth poppler-utils
   python3  # scripts/glabels_stok.py, the label stock converter, and its test

@@ -26,12 +26,17 @@ constexpr std::array verbs{
     Verb{"stock", "list the label stock (sheets of labels by product code)", verb_stock},
     Verb{"server-init", "lay out an empty catalogue on a PostgreSQL server", verb_server_init},
     Verb{"migrate", "copy a program folder's catalogue onto a PostgreSQL server", verb_migrate},
+    Verb{"migrate-paradox", "convert an old Paradox data folder into the data folder",
+         verb_migrate_paradox},
 };
 
 void usage(QTextStream& err) {
   err << "usage: kartelon [--version | VERB [OPTIONS]]\n\nverbs:\n";
-  for (const Verb& v : verbs)
-    err << "  " << QString::fromLatin1(v.name).leftJustified(12) << v.summary << "\n";
+  for (const Verb& v : verbs) {
+    const QString ad = QString::fromLatin1(v.name);
+    err << "  " << (ad.size() < 12 ? ad.leftJustified(12) : ad + QLatin1Char(' ')) << v.summary
+        << "\n";
+  }
   err << "\n'kartelon VERB --help' lists a verb's options. generate, print, import and export\n"
          "also take --server postgresql://[user@]host[:port]/database: the catalogue on that\n"
          "server (the password comes from ~/.pgpass or PGPASSFILE).\n";

@@ -45,6 +45,21 @@ QString ne_geri_yuklendi(const GeriYuklemeRaporu& r) {
   return parcalar.join(QStringLiteral(" and "));
 }
 
+// The holders of the folder's lock, as the windows name them but in the verbs' language.
+QString tutanlar_metni(const QString& veri) {
+  QStringList adlar;
+  for (const VeriKilidi::Tutan& t : VeriKilidi::tutanlar(veri)) {
+    const QString verb = t.argumanlar.value(0);
+    QString ad = t.program != QLatin1String("kartelon") ? QStringLiteral("'%1'").arg(t.program)
+                 : verb.isEmpty() || verb.startsWith(QLatin1Char('-'))
+                     ? QStringLiteral("the Kartelon program")
+                     : QStringLiteral("'kartelon %1'").arg(verb);
+    adlar << ad + QStringLiteral(" (pid %1)").arg(t.pid);
+  }
+  return adlar.isEmpty() ? QStringLiteral("Kartelon (the program or another kartelon command)")
+                         : adlar.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -60,11 +75,11 @@ int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     program_dizinini_ata(s.root);
     // Replacing files under a program that has them open would pull its tables from under it.
-    const auto kilit = VeriKilidi::al(veri_dizini(), VeriKilidi::Tur::Tek);
+    const auto kilit = VeriKilidi::tek_kullanim(veri_dizini());
     if (!kilit) {
-      err << "kartelon restore: " << QDir::toNativeSeparators(s.root)
-          << " is open in Kartelon (the program or another kartelon command); close it and run "
-             "the restore again. Nothing was changed.\n";
+      err << "kartelon restore: " << QDir::toNativeSeparators(s.root) << " is open in "
+          << tutanlar_metni(veri_dizini())
+          << "; close it and run the restore again. Nothing was changed.\n";
       return 1;
     }
     // Also finishes a restore that was cut off; a new computer gets its folders first.
@@ -79,6 +94,9 @@ int verb_restore(const QStringList& args, QTextStream& out, QTextStream& err) {
     out << "Restored " << ne_geri_yuklendi(r) << " from the backup of "
         << yedek_tarihi_metni(r.yedek_tarihi, r.sadece_gun) << " ("
         << QDir::toNativeSeparators(yedek) << ").\n";
+    if (!r.yukseltilen.isEmpty())
+      out << "Tables of an older version brought up to date: "
+          << r.yukseltilen.join(QStringLiteral(", ")) << ".\n";
     if (!r.ayrilan_klasor.isEmpty()) {
       out << "The data it replaced is kept in " << QDir::toNativeSeparators(r.ayrilan_klasor)
           << "; to undo: kartelon restore --root " << s.root << " --from "

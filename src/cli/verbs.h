@@ -18,3 +18,4 @@ int verb_export(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_stock(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_server_init(const QStringList& args, QTextStream& out, QTextStream& err);
 int verb_migrate(const QStringList& args, QTextStream& out, QTextStream& err);
+int verb_migrate_paradox(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -96,7 +96,12 @@ void TData::isyeriBeforeDelete(Dataset& DataSet) {
                           mesaj(aktifIsyeri ? 2424 : 2425), PromptIcon::Question,
                           PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
   if (answer != PromptButton::Yes) throw Abort();
-  if (aktifIsyeri) aktif_isyerini_sil();  // the company's folder stays on disk
+  if (!aktifIsyeri) return;
+  aktif_isyerini_sil();  // the company's folder stays on disk
+  // Its tables are no longer the active company's: working on in them until a restart would
+  // write into a company that is gone. The next company chosen opens its own.
+  for (Dataset* ds : datasets())
+    if (!ds->table().shared) ds->Close();
 }
 
 void TData::isyeriAfterDelete(Dataset& DataSet) {

@@ -1,5 +1,8 @@
 #include "dil_secimi.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "datam.h"
 #include "dizinler.h"
 #include "i18n/dil.h"
@@ -35,8 +38,11 @@ QString baslangic_dili(TData& d) {
   const int numara = g.Active() && !g.IsEmpty() ? int(g.FieldByName(alan_dil).AsInteger()) : 0;
   LANG_kodu = dil_kodu_numaradan(numara);
   const QString dosya = dil_dosyasi_kodu_numaradan(numara);
-  // Without a usable file the messages stay Turkish. No warning here: its advice to choose
-  // another language belongs to the language dialog.
-  if (dosya != QLatin1String("TUR")) dil_dosyasini_yukle(dosya, dil_dizini());
+  // Without a file the messages stay Turkish. A file that is there but does not load (broken
+  // XML) is reported, as the language dialog reports it: the user chose that language and would
+  // otherwise not know why it is gone.
+  if (dosya != QLatin1String("TUR") && !dil_dosyasini_yukle(dosya, dil_dizini()) &&
+      QFileInfo::exists(QDir(dil_dizini()).filePath(dosya + QStringLiteral(".xml"))))
+    prompter().warning(QStringLiteral("Bilgilendirme"), dil_yukleme_hatasi);
   return LANG_kodu;
 }

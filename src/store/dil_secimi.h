@@ -17,5 +17,5 @@ bool dil_sec(TData& d, const QString& kod);
 
 // Start-up: LANG_kodu becomes the code of the stored number ("SPA" for 3) and, unless that is
 // Turkish, the language's file is loaded; without a usable file the messages stay as they are,
-// without a warning. Returns LANG_kodu.
+// with the warning of a failed load when the file is there but broken. Returns LANG_kodu.
 QString baslangic_dili(TData& d);

@@ -14,6 +14,8 @@
 #include "schema.h"
 #include "server.h"
 #include "tablo_kopyasi.h"
+#include "tablo_yukseltme.h"
+#include "veri_kilidi.h"
 
 namespace {
 
@@ -65,12 +67,9 @@ bool ortak_tablo_var(const QDir& yedek) {
   return false;
 }
 
-// A backup named by its date was taken that day; any other folder is as old as its newest table.
+// A folder is as old as its newest table. A backup named by its date was taken that day: its
+// tables tell the time when they were written that day, else (copied since) only the day counts.
 QDateTime yedek_tarihi(const QDir& yedek, bool& sadece_gun) {
-  const QString ad = yedek.dirName();
-  const QDate gun = QDate::fromString(ad, QStringLiteral("yyyyMMdd"));
-  sadece_gun = ad.size() == 8 && gun.isValid();
-  if (sadece_gun) return gun.startOfDay();
   QDateTime en_yeni;
   QDirIterator it(yedek.path(), QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -78,7 +77,10 @@ QDateTime yedek_tarihi(const QDir& yedek, bool& sadece_gun) {
     if (findTable(it.fileName()) && it.fileInfo().lastModified() > en_yeni)
       en_yeni = it.fileInfo().lastModified();
   }
-  return en_yeni;
+  const QString ad = yedek.dirName();
+  const QDate gun = QDate::fromString(ad, QStringLiteral("yyyyMMdd"));
+  sadece_gun = ad.size() == 8 && gun.isValid() && en_yeni.date() != gun;
+  return sadece_gun ? gun.startOfDay() : en_yeni;
 }
 
 std::vector<Parca> plan_yap(const QDir& yedek, const QString& isyeri, QStringList& isyerleri,
@@ -239,6 +241,21 @@ QString ayirma_klasoru(const QString& yer) {
   return ad;
 }
 
+// A field that versions since added to the table: the start-up's upgrade steps add it to a
+// table without it, so a backup of an older version lacks it. Any other missing field is damage.
+bool sonradan_eklenen_alan(const TableDef& def, const QString& alan) {
+  const auto iceriyor = [&](const std::vector<AlanIfadesi>& ifadeler) {
+    for (const AlanIfadesi& i : ifadeler)
+      if (i.ekle && i.tablo.compare(def.name, Qt::CaseInsensitive) == 0 &&
+          i.alan.compare(alan, Qt::CaseInsensitive) == 0)
+        return true;
+    return false;
+  };
+  const Ifadeler408& g = ifadeler_408();
+  return iceriyor(ifadeler_407()) || iceriyor(g.a) || iceriyor(g.b1) || iceriyor(g.b2) ||
+         iceriyor(g.c);
+}
+
 // Before the restore counts as done: every folder a file moves into or out of can be written.
 QStringList yazilamayan_klasorler(const QString& veri, const QStringList& isyerleri) {
   QStringList sorunlar;
@@ -257,6 +274,13 @@ QStringList yazilamayan_klasorler(const QString& veri, const QStringList& isyerl
 GeriYuklemeReddi::GeriYuklemeReddi(const QStringList& s)
     : DatabaseError(QStringLiteral("The backup cannot be restored:\n") + s.join(QLatin1Char('\n'))),
       sorunlar(s) {}
+
+VeriKlasoruKullanimda::VeriKlasoruKullanimda(const QStringList& t)
+    : DatabaseError(QStringLiteral("Veri klasörü şu anda başka bir programda açık: ") +
+                    t.join(QStringLiteral(", ")) +
+                    QStringLiteral(".\rO programı kapatıp geri yüklemeyi yeniden deneyiniz. "
+                                   "Verilerinizde hiçbir değişiklik yapılmadı.")),
+      tutanlar(t) {}
 
 std::optional<YedekIcerigi> yedek_icerigi(const QString& klasor) {
   const QDir yedek(klasor);
@@ -299,9 +323,20 @@ GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek) {
       plan_yap(yedek, istek.isyeri, rapor.isyerleri, rapor.ortak_tablolar);
   const int toplam = int(plan.size());
   QStringList sorunlar;
+  // Fields that tables of an older version lack are added to the copies, as the start-up adds
+  // them to the tables in use; everything else the checks find refuses the backup.
+  std::vector<QStringList> eksikler(plan.size());
   for (int i = 0; i < toplam; ++i) {
     if (istek.adim) istek.adim(GeriYuklemeAdimi::Denetleniyor, i + 1, toplam);
-    sorunlar << tabloyu_denetle(yedek.filePath(plan[i].goreli), *plan[i].def);
+    const QString dosya = yedek.filePath(plan[i].goreli);
+    QStringList eksik;
+    sorunlar << tabloyu_denetle(dosya, *plan[i].def, &eksik);
+    for (const QString& alan : eksik) {
+      if (sonradan_eklenen_alan(*plan[i].def, alan))
+        eksikler[i] << alan;
+      else
+        sorunlar << yerli(dosya) + QStringLiteral(": Field '%1' not found").arg(alan);
+    }
   }
   sorunlar << yazilamayan_klasorler(istek.veri_dizini, rapor.isyerleri);
   if (!sorunlar.isEmpty()) throw GeriYuklemeReddi(sorunlar);
@@ -317,6 +352,12 @@ GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek) {
       const QString hedef = yeni.filePath(plan[i].goreli);
       klasor_olustur(ust_klasor(hedef));
       tabloyu_kopyala(yedek.filePath(plan[i].goreli), hedef, true);
+      if (!eksikler[i].isEmpty()) {
+        eksik_alanlari_ekle(hedef, *plan[i].def, eksikler[i]);
+        const QStringList kalan = tabloyu_denetle(hedef, *plan[i].def);
+        if (!kalan.isEmpty()) throw DatabaseError(kalan.join(QStringLiteral("; ")));
+        rapor.yukseltilen << plan[i].goreli;
+      }
       gunluk.dosyalar << plan[i].goreli;
       if (istek.adim) istek.adim(GeriYuklemeAdimi::Kopyalaniyor, i + 1, toplam);
     }
@@ -341,6 +382,9 @@ GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek) {
 }
 
 GeriYuklemeRaporu geri_yukle(TData& d, const GeriYuklemeIstegi& istek) {
+  // Another program on the folder would go on with the old tables and fail on its next save.
+  const std::shared_ptr<void> tek = VeriKilidi::tek_kullanim(istek.veri_dizini);
+  if (!tek) throw VeriKlasoruKullanimda(veri_klasorunu_tutanlar(istek.veri_dizini));
   bool acikti = false;
   for (Dataset* ds : d.datasets()) acikti = acikti || ds->Active();
   d.tablolari_kapat();
@@ -384,7 +428,9 @@ QString geri_yukleme_ozeti(const GeriYuklemeRaporu& r) {
   if (r.ortak_tablolar && r.isyerleri.isEmpty())
     ne = QStringLiteral("Ortak tablolar (işyerleri, aktif işyeri, genel ayarlar)");
   else if (r.ortak_tablolar)
-    ne = QStringLiteral("Tüm veriler: ortak tablolar ve %1 işyeri (%2)")
+    ne = QStringLiteral(
+             "Tüm veriler: ortak tablolar (işyerleri, aktif işyeri, genel ayarlar) ve %1 "
+             "işyeri (%2)")
              .arg(r.isyerleri.size())
              .arg(r.isyerleri.join(QStringLiteral(", ")));
   else
@@ -393,6 +439,11 @@ QString geri_yukleme_ozeti(const GeriYuklemeRaporu& r) {
                   QStringLiteral("Geri yüklenen: ") + ne + QStringLiteral("\r") +
                   QStringLiteral("Yedeğin tarihi: ") +
                   yedek_tarihi_metni(r.yedek_tarihi, r.sadece_gun);
+  if (!r.yukseltilen.isEmpty())
+    metin += QStringLiteral(
+                 "\r\rYedek, programın eski bir sürümünden; şu tablolar bu sürüme "
+                 "yükseltildi: ") +
+             r.yukseltilen.join(QStringLiteral(", "));
   if (!r.ayrilan_klasor.isEmpty())
     metin += QStringLiteral(
                  "\r\rÖnceki verileriniz bu klasörde saklandı; geri yüklemeyi geri "

@@ -54,6 +54,8 @@ struct GeriYuklemeRaporu {
   QStringList isyerleri;        // the company folders restored
   QString ayrilan_klasor;       // the previous files (empty when there were none)
   QString yeniden_acma_hatasi;  // the data module's tables did not open again afterwards
+  // Tables of an older version brought up to date on the way: "Veriler/bardzyn.DB" per file.
+  QStringList yukseltilen;
 };
 
 // A backup that cannot be restored; `sorunlar` names each file and what is wrong with it.
@@ -61,6 +63,14 @@ class GeriYuklemeReddi : public DatabaseError {
  public:
   explicit GeriYuklemeReddi(const QStringList& sorunlar);
   QStringList sorunlar;
+};
+
+// Another program has the data folder open, so a restore would pull its tables from under it;
+// nothing was changed. `tutanlar` names each holder for the user.
+class VeriKlasoruKullanimda : public DatabaseError {
+ public:
+  explicit VeriKlasoruKullanimda(const QStringList& tutanlar);
+  QStringList tutanlar;
 };
 
 // What a backup folder holds, or nullopt when it holds no table of ours.
@@ -80,7 +90,8 @@ bool geri_yukleme_oncesi_mi(const QString& klasor);
 // next start completes it, "; the restore is recorded ...").
 GeriYuklemeRaporu geri_yukle(const GeriYuklemeIstegi& istek);
 
-// The same around a running data module: its tables are closed first and, when any was open,
+// The same around a running data module, with the data folder to itself (VeriKlasoruKullanimda
+// when another program has it open): its tables are closed first and, when any was open,
 // opened again afterwards (the active company is then the restored one). When they do not open
 // again the restore stands and the report says why.
 GeriYuklemeRaporu geri_yukle(TData& d, const GeriYuklemeIstegi& istek);

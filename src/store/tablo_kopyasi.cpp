@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <optional>
 
 #include "dialect.h"
 #include "dosya_islemleri.h"
@@ -156,7 +157,7 @@ void tabloyu_kopyala(const QString& kaynak, const QString& hedef, bool kaynak_sa
   diske_yaz(hedef);
 }
 
-QStringList tabloyu_denetle(const QString& yol, const TableDef& def) {
+QStringList tabloyu_denetle(const QString& yol, const TableDef& def, QStringList* eksik_alanlar) {
   const QString ad = yerli(yol);
   if (!QFileInfo(yol).isFile()) return {ad + QStringLiteral(": file not found")};
   Baglanti b(yol, QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -184,10 +185,40 @@ QStringList tabloyu_denetle(const QString& yol, const TableDef& def) {
   if (!neden.isEmpty()) return {ad + QStringLiteral(": ") + neden};
   if (sutunlar.isEmpty()) return {ad + QStringLiteral(": table '%1' not found").arg(def.name)};
   QStringList sorunlar;
-  for (const QString& alan : gerekli_alanlar(def))
-    if (!sutunlar.contains(alan.toLower()))
+  for (const QString& alan : gerekli_alanlar(def)) {
+    if (sutunlar.contains(alan.toLower())) continue;
+    if (eksik_alanlar)
+      *eksik_alanlar << alan;
+    else
       sorunlar << ad + QStringLiteral(": Field '%1' not found").arg(alan);
+  }
   return sorunlar;
+}
+
+void eksik_alanlari_ekle(const QString& yol, const TableDef& def, const QStringList& alanlar) {
+  if (alanlar.isEmpty()) return;
+  const auto tanim = [&def](const QString& ad) -> std::optional<FieldDef> {
+    for (const FieldDef& f : def.fields)
+      if (f.name.compare(ad, Qt::CaseInsensitive) == 0) return f;
+    for (const DatasetDef& ds : datasetDefs())
+      if (ds.table == def.id)
+        for (const FieldDef& f : declaredFields(ds))
+          if (f.name.compare(ad, Qt::CaseInsensitive) == 0) return f;
+    return std::nullopt;
+  };
+  {
+    Baglanti b(yol, {});
+    if (!b.ac()) hata(yol, b.hata());
+    for (const QString& ad : alanlar) {
+      const std::optional<FieldDef> f = tanim(ad);
+      if (!f) hata(yol, QStringLiteral("Field '%1' not found").arg(ad));
+      QSqlQuery q(b.db());
+      if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                      .arg(quoteName(def.name), quoteName(f->name), sqlType(f->type))))
+        hata(yol, errorText(q.lastError()));
+    }
+  }
+  diske_yaz(yol);
 }
 
 void sunucu_tablosunu_yaz(const QString& klasor, const TableDef& def, const QString& hedef) {

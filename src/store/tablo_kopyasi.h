@@ -23,7 +23,15 @@ void tabloyu_kopyala(const QString& kaynak, const QString& hedef, bool kaynak_sa
 // Checks a table file before it is restored: it opens as a database, passes PRAGMA
 // integrity_check and holds the table `def` with every field a dataset declares on it. Returns the
 // problems found (empty when the file is sound), each naming the file. Never writes to the file.
-QStringList tabloyu_denetle(const QString& yol, const TableDef& def);
+// With `eksik_alanlar` the declared fields the table lacks (a table of an older version) are
+// listed there instead of counting as problems.
+QStringList tabloyu_denetle(const QString& yol, const TableDef& def,
+                            QStringList* eksik_alanlar = nullptr);
+
+// Brings a copied table file of an older version up to date: adds each of `alanlar` with the
+// type a new table file gives it, as the start-up's upgrade does for the tables in use. Throws
+// DatabaseError "<yol>: <reason>".
+void eksik_alanlari_ekle(const QString& yol, const TableDef& def, const QStringList& alanlar);
 
 // Writes the table `def` of the catalogue server, as the program's folder `klasor` names it, into
 // a new table file `hedef` of the folder layout (every field, counters and record versions

@@ -183,7 +183,11 @@ TEST(BackupVerb, RestoreRefusesWhileTheProgramHasTheFolderOpen) {
 
   Calisma geri = kartelon({"restore", "--root", root, "--from", klasor});
   EXPECT_EQ(geri.code, 1);
-  EXPECT_TRUE(geri.err.contains("is open in Kartelon") && geri.err.contains("Nothing was changed"))
+  // It names the program that holds the folder.
+  EXPECT_TRUE(
+      geri.err.contains(
+          QStringLiteral("is open in the Kartelon program (pid %1)").arg(program.processId())) &&
+      geri.err.contains("Nothing was changed"))
       << geri.err.toStdString();
   EXPECT_EQ(numaralar(root), seri(10001, 5) + seri(20001, 3));
 

@@ -134,6 +134,14 @@ TEST(ExitCodes, EveryVerbSaysWhatWentWrongByItsCode) {
       {{"migrate", "--root", iyi}, 2},
       {{"migrate", "--root", bos, "--server", "postgresql://127.0.0.1:1/k"}, 1},
       {{"migrate", "--root", iyi, "--server", "postgresql://127.0.0.1:1/k"}, 1},
+
+      {{"migrate-paradox", "--help"}, 0},
+      {{"migrate-paradox", "--root", bos}, 2},
+      {{"migrate-paradox", "--from", iyi}, 2},
+      {{"migrate-paradox", "--root", bos, "--from", iyi, "--frobnicate"}, 2},
+      {{"migrate-paradox", "--root", bos, "--from", yok}, 1},
+      {{"migrate-paradox", "--root", bos, "--from", k.dosya}, 1},
+      {{"migrate-paradox", "--root", bos, "--from", iyi}, 1},  // no Paradox table in it
   };
   // Every verb the program lists has its rows here.
   QSet<QString> verbs;

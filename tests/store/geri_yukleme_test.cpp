@@ -110,7 +110,10 @@ TEST_F(GeriYuklemeTest, RoundTripGivesBackEveryRecordAndKeepsThePreviousDataForU
   EXPECT_TRUE(r.sadece_gun);
   EXPECT_EQ(yedek_tarihi_metni(r.yedek_tarihi, r.sadece_gun), "11.12.2026");
   const QString ozet = geri_yukleme_ozeti(r);
-  EXPECT_TRUE(ozet.contains("Tüm veriler: ortak tablolar ve 2 işyeri (ABC, Veriler)")) << ozet;
+  EXPECT_TRUE(ozet.contains(
+      "Tüm veriler: ortak tablolar (işyerleri, aktif işyeri, genel ayarlar) ve 2 işyeri (ABC, "
+      "Veriler)"))
+      << ozet;
   EXPECT_TRUE(ozet.contains("Yedeğin tarihi: 11.12.2026")) << ozet;
   EXPECT_TRUE(ozet.contains(QDir::toNativeSeparators(r.ayrilan_klasor))) << ozet;
 

@@ -179,6 +179,7 @@ TEST_F(IsyeriKurallari, ActiveCompanyCopyFollowsEditsAndIsEmptiedOnDelete) {
   ASSERT_TRUE(addCompany("IKI", "İkinci"));
   data->isyeri.First();
   data->aktif_isyerini_yaz();
+  data->tablolari_ac();
   EXPECT_EQ(data->aktif.RecordCount(), 1);
   EXPECT_EQ(data->aktif.FieldByName("KODU").AsString(), "BIR");
   EXPECT_EQ(data->aktif.FieldByName("AKTIFISYERINO").AsInteger(),
@@ -212,6 +213,9 @@ TEST_F(IsyeriKurallari, ActiveCompanyCopyFollowsEditsAndIsEmptiedOnDelete) {
   for (const char* f : {"KODU", "ADI", "TEL1", "FAX", "EMAIL", "WEB", "ADRES"})
     EXPECT_TRUE(data->aktif.FieldByName(f).IsNull()) << f;
   EXPECT_TRUE(QFileInfo::exists(isyeri_klasoru("BIR"))) << "the folder stays on disk";
+  // Its tables are no longer worked in: nothing writes into a company that is gone.
+  for (Dataset* ds : data->datasets())
+    EXPECT_EQ(ds->Active(), ds->table().shared) << ds->Name().toStdString();
 }
 
 TEST_F(IsyeriKurallari, FirstCompanySavedDuringStartUpClosesTheForm) {

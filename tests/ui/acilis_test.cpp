@@ -145,7 +145,7 @@ TEST(Acilis, TemplateRepairAndItsFailure) {
   EXPECT_EQ(k.ac(), AcilisSonucu::Durdu);
   EXPECT_EQ(sp.texts(), QStringList{mesaj(2402)});
   EXPECT_FALSE(k.d->isyeri.Active());
-  EXPECT_TRUE(acilis_suruyor);  // a stopped sequence leaves it set
+  EXPECT_FALSE(acilis_suruyor);  // a stopped sequence has ended too
 }
 
 TEST(Acilis, MissingCompanyFolderStops) {
@@ -465,5 +465,75 @@ TEST(Acilis, StartsInTheStoredLanguage) {
   EXPECT_EQ(k.dil, "ENG");
   EXPECT_EQ(mesaj(1057), "What can you do?");
   EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
+  mesajlari_sifirla();
+}
+
+// A damaged shared table is explained like a damaged company table: the troubleshooting window
+// with the error, every table closed; a restore made there starts the sequence again.
+TEST(Acilis, DamagedSharedTableGoesToTroubleshooting) {
+  for (const char* dosya : {"isyeri.DB", "aktif.db"}) {
+    SCOPED_TRACE(dosya);
+    ScriptedPrompter sp;
+    Kurulum k;
+    ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+    k.d->tablolari_kapat();
+    const QString yol = k.veri(dosya);
+    const QString saglam = k.tmp.filePath("saglam.DB");
+    ASSERT_TRUE(QFile::copy(yol, saglam));
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    sp.shown.clear();
+    EXPECT_EQ(k.ac(), AcilisSonucu::Durdu);
+    ASSERT_EQ(k.cozum.size(), 2);
+    EXPECT_TRUE(k.cozum[0].contains(dosya)) << k.cozum[0].toStdString();
+    EXPECT_EQ(k.cozum[1], "DatabaseError");
+    EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
+    EXPECT_FALSE(acilis_suruyor) << "a company chosen afterwards opens its tables";
+    for (Dataset* ds : k.d->datasets()) EXPECT_FALSE(ds->Active()) << ds->Name().toStdString();
+
+    k.hata_cozumu_geri_yukler = [&] {
+      QFile::remove(yol);
+      return QFile::copy(saglam, yol);
+    };
+    EXPECT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+    EXPECT_TRUE(k.d->isyeri.Active());
+    EXPECT_TRUE(k.d->bar_bilgi.Active());
+  }
+}
+
+// A stop for a missing company folder leaves the sequence ended, so choosing another company
+// afterwards opens that company's tables instead of showing an empty catalogue.
+TEST(Acilis, AStopEndsTheSequence) {
+  ScriptedPrompter sp;
+  Kurulum k;
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  k.d->tablolari_kapat();
+  ASSERT_TRUE(QDir(k.veri("Veriler")).removeRecursively());
+  EXPECT_EQ(k.ac(), AcilisSonucu::Durdu);
+  EXPECT_FALSE(acilis_suruyor);
+}
+
+// The stored language's file with broken XML: the language warning, and Turkish messages.
+TEST(Acilis, StoredLanguageWithABrokenFileWarns) {
+  ScriptedPrompter sp;
+  Kurulum k;
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  FormActivate(*k.d, k.p(), QDateTime::currentDateTime());
+  QFile eng(QDir(dil_dizini()).filePath("ENG.xml"));
+  ASSERT_TRUE(eng.open(QIODevice::WriteOnly));
+  eng.write("<AA><A1057>What can you do?</A1057>");
+  eng.close();
+  k.d->g_ayar.Edit();
+  k.d->g_ayar.FieldByName("MENU_LNG_INDEX").setAsInteger(2);
+  k.d->g_ayar.Post();
+  sp.shown.clear();
+  ASSERT_EQ(k.ac(), AcilisSonucu::Tamamlandi);
+  ASSERT_EQ(sp.shown.size(), 1u);
+  EXPECT_EQ(sp.last().caption, "Bilgilendirme");
+  EXPECT_EQ(sp.last().icon, PromptIcon::Warning);
+  EXPECT_EQ(sp.last().text, "XML Yüklenemedi.Farklı bir dil seçebilirsiniz");
+  EXPECT_EQ(mesaj(1057), "Ne Yapabilirsiniz ?");
   mesajlari_sifirla();
 }

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "i18n/mesajlar.h"
 #include "scripted_prompter.h"
@@ -19,6 +24,7 @@
 #include "store/schema.h"
 #include "store/tablo_yukseltme.h"
 #include "ui/app/bar_menu_U.h"
+#include "ui/app/hata_cozumu_U.h"
 #include "ui/app/hata_yakala.h"
 #include "ui/app/pencere_kayitlari.h"
 
@@ -144,4 +150,76 @@ TEST(AnaBaglanti, BackupAtEveryActivationDoesNotRestartFromItsOwnWindow) {
   hata_ortami() = onceki;
   program_dizinini_ata({});
   LANG_kodu = "TUR";
+}
+
+// A damaged shared table at start: the troubleshooting window with the engine's words in its
+// error label (no bare English box), and afterwards no window opens on the closed tables; the
+// user is told why and may open the troubleshooting window again.
+TEST(AnaBaglanti, DamagedCompanyListAtStartGetsTheTroubleshootingWindowAndNoEmptyWindows) {
+  ScriptedPrompter sp;
+  const HataOrtami onceki = hata_ortami();
+  QTemporaryDir tmp;
+  layOutProgramFolder(tmp.path());
+  {
+    QFile f(QDir(tmp.path()).filePath("DATA/isyeri.DB"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+  }
+  int kart = 0, cozum = 0;
+  QString etiket;
+  pencere_kaydet(Pencere::bar_kart, [&](QWidget*) { ++kart; });
+  pencere_kaydet(Pencere::oto_ydk, [](QWidget*) {});
+  // The next troubleshooting window is looked at and closed with its exit button.
+  const auto cozumu_kapat = [&] {
+    auto* bekle = new QTimer;
+    auto sure = std::make_shared<int>(0);
+    QObject::connect(bekle, &QTimer::timeout, [&, bekle, sure] {
+      auto* w = dynamic_cast<Thata_cozumu_F*>(QApplication::activeModalWidget());
+      if (!w && ++*sure < 250) return;
+      bekle->deleteLater();
+      bekle->stop();
+      if (!w) return;
+      ++cozum;
+      etiket = w->Label_hata_msg_eng->text();
+      QTest::mouseClick(w->cikis_dugmesi, Qt::LeftButton);
+    });
+    bekle->start(20);
+  };
+  {
+    TData d(tmp.path());
+    Tbar_menu_F ana;
+    ana_pencereyi_bagla(ana, d);
+    cozumu_kapat();
+    ana.show();
+    QTest::qWait(100);
+    EXPECT_EQ(cozum, 1);
+    EXPECT_TRUE(etiket.startsWith("Hata Mesajı : ")) << etiket.toStdString();
+    EXPECT_TRUE(etiket.contains("isyeri.DB")) << etiket.toStdString();
+    EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
+    EXPECT_FALSE(acilis_suruyor);
+    for (Dataset* ds : d.datasets()) EXPECT_FALSE(ds->Active()) << ds->Name().toStdString();
+
+    // The card does not open on closed tables; "Hayır" leaves it there.
+    sp.answers = {PromptButton::No};
+    QTest::mouseClick(ana.oxButton1, Qt::LeftButton);
+    EXPECT_EQ(kart, 0);
+    ASSERT_EQ(sp.shown.size(), 1u);
+    EXPECT_EQ(sp.last().caption, "Uyarı");
+    EXPECT_TRUE(sp.last().text.startsWith(
+        "Çalışılan işyerinin barkod ve dizayn tabloları açılamadı; bu pencere açılsaydı boş "
+        "görünürdü."))
+        << sp.last().text.toStdString();
+    // "Evet" brings the troubleshooting window back with the same error.
+    sp.answers = {PromptButton::Yes};
+    etiket.clear();
+    cozumu_kapat();
+    QTest::mouseClick(ana.oxButton2, Qt::LeftButton);
+    EXPECT_EQ(cozum, 2);
+    EXPECT_TRUE(etiket.contains("isyeri.DB"));
+    EXPECT_EQ(kart, 0);
+  }
+  pencere_kaydet(Pencere::bar_kart, nullptr);
+  pencere_kaydet(Pencere::oto_ydk, nullptr);
+  hata_ortami() = onceki;
+  program_dizinini_ata({});
 }

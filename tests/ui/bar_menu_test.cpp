@@ -1,18 +1,27 @@
 // The main window: menu captions and visibility, the session lock, colours and commands.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
 
 #include "gecici_ayarlar.h"
+#include "scripted_prompter.h"
 #include "store/bayraklar.h"
 #include "store/tarih.h"
 #include "ui/app/bar_menu_U.h"
+#include "ui/app/masaustu.h"
 #include "ui/app/pencere_kayitlari.h"
 
 namespace {
@@ -50,7 +59,8 @@ TEST(BarMenu, MenuCaptionsAndWhatIsHidden) {
   EXPECT_EQ(gorunen(f.Dizayn1),
             (QStringList{"Barkod Yazdırma Formu", "Barkod Bul", "Toplu Barkod Yazdır",
                          "Excelden Barkod Numaraları Al"}));
-  EXPECT_EQ(gorunen(f.Ayarlar1), (QStringList{"&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
+  EXPECT_EQ(gorunen(f.Ayarlar1),
+            (QStringList{"&Yedekleme Sistemi", "&Dil Seçimi", "Tüm Menüleri Göster"}));
   EXPECT_FALSE(f.TumMenuleriGoster1->isChecked());
   EXPECT_FALSE(f.AyarlarAyirici1->isVisible());
   EXPECT_EQ(gorunen(f.Isyeri1), (QStringList{"&İşyeri Kaydı", "&Çalışılan İşyeri"}));
@@ -61,7 +71,7 @@ TEST(BarMenu, MenuCaptionsAndWhatIsHidden) {
   EXPECT_FALSE(f.menuWEB->menuAction()->isVisible());
   EXPECT_EQ(gorunen(f.Hakkinda1).first(), "&Program Hakkında");
   EXPECT_EQ(f.size(), QSize(935, 474));
-  EXPECT_TRUE(f.panel_LNG->isHidden()) << "the language button's panel is never shown";
+  EXPECT_FALSE(f.panel_LNG->isHidden()) << "the flag button is in sight";
 }
 
 TEST(BarMenu, ShowAllMenusShowsTheHiddenOnesAndIsRememberedAcrossARestart) {
@@ -80,8 +90,9 @@ TEST(BarMenu, ShowAllMenusShowsTheHiddenOnesAndIsRememberedAcrossARestart) {
     f.TumMenuleriGoster1->trigger();  // as a click on the check item does
     EXPECT_TRUE(f.TumMenuleriGoster1->isChecked());
     EXPECT_EQ(ust(f), hepsi);
-    EXPECT_EQ(gorunen(f.Ayarlar1), (QStringList{"&Şifreleme Ayarları", "&Yazıcı Ayarları",
-                                                "&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
+    EXPECT_EQ(gorunen(f.Ayarlar1),
+              (QStringList{"&Şifreleme Ayarları", "&Yazıcı Ayarları", "&Yedekleme Sistemi",
+                           "&Dil Seçimi", "Tüm Menüleri Göster"}));
     EXPECT_TRUE(f.AyarlarAyirici1->isVisible());
   }
   {
@@ -90,7 +101,8 @@ TEST(BarMenu, ShowAllMenusShowsTheHiddenOnesAndIsRememberedAcrossARestart) {
     EXPECT_EQ(ust(f), hepsi);
     f.TumMenuleriGoster1->trigger();
     EXPECT_EQ(ust(f), gizli);
-    EXPECT_EQ(gorunen(f.Ayarlar1), (QStringList{"&Yedekleme Sistemi", "Tüm Menüleri Göster"}));
+    EXPECT_EQ(gorunen(f.Ayarlar1),
+              (QStringList{"&Yedekleme Sistemi", "&Dil Seçimi", "Tüm Menüleri Göster"}));
   }
   Tbar_menu_F f;
   EXPECT_FALSE(f.TumMenuleriGoster1->isChecked());
@@ -121,6 +133,53 @@ TEST(BarMenu, ResizeColours) {
     f.resize(s.boyut);
     EXPECT_EQ(f.centralWidget()->palette().color(QPalette::Window), s.renk) << s.boyut.width();
   }
+}
+
+// The captions stay readable on both background colours: white on the dark blue, dark on the
+// pale colour of the wide window (contrast ratio by WCAG 2.x, at least 4.5 for normal text).
+TEST(BarMenu, CaptionsAreReadableOnBothBackgrounds) {
+  const auto parlaklik = [](const QColor& c) {
+    const auto kanal = [](double v) {
+      v /= 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+  };
+  const auto karsitlik = [&](const QColor& a, const QColor& b) {
+    const double la = parlaklik(a), lb = parlaklik(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  Tbar_menu_F f;
+  f.show();
+  for (const QSize boyut : {QSize(935, 474), QSize(1200, 700)}) {
+    f.resize(boyut);
+    const QColor zemin = f.centralWidget()->palette().color(QPalette::Window);
+    for (const QLabel* l : {f.isyeri_adi_etiketi, f.Label1})
+      EXPECT_GE(karsitlik(l->palette().color(QPalette::WindowText), zemin), 4.5)
+          << l->objectName().toStdString() << " at " << boyut.width();
+    EXPECT_GE(karsitlik(f.Label1->palette().color(QPalette::Link), zemin), 4.5) << boyut.width();
+  }
+}
+
+// A web page the desktop cannot open is reported with its address, not dropped.
+TEST(BarMenu, AWebPageThatDoesNotOpenIsReported) {
+  ScriptedPrompter sp;
+  Tbar_menu_F f;
+  f.show();
+  QList<QUrl> acilan;
+  const auto onceki = masaustu_acici();
+  masaustu_acici() = [&](const QUrl& u) {
+    acilan << u;
+    return false;
+  };
+  QTest::mouseClick(f.oxButton5, Qt::LeftButton);
+  masaustu_acici() = onceki;
+  ASSERT_EQ(acilan.size(), 1);
+  EXPECT_EQ(acilan[0].toString(), "http://www.kartelon.example/egitim-videolari/");
+  ASSERT_EQ(sp.shown.size(), 1u);
+  EXPECT_EQ(sp.last().icon, PromptIcon::Warning);
+  EXPECT_TRUE(sp.last().text.startsWith("Web sayfası açılamadı:\rhttp://www.kartelon.example/"))
+      << sp.last().text.toStdString();
 }
 
 TEST(BarMenu, SessionLockTable) {
@@ -222,6 +281,36 @@ TEST(BarMenu, ExitClosesTheWindow) {
     if (yol == 2) f.Cikis->trigger();
     EXPECT_FALSE(f.isVisible()) << yol;
   }
+}
+
+// When the main window closes while a box is open (the program closing itself after the
+// upgrade's messages, or an automatic backup that came due), the program must not stay behind
+// unseen with its data lock: it ends once the box is answered.
+TEST(BarMenu, ClosingWhileABoxIsOpenEndsTheProgramOnceItIsAnswered) {
+  Tbar_menu_F f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  bool cevaplandi = false, kutu_acikken_bitti = false;
+  QTimer::singleShot(0, &f, [&] {
+    // The program's own close arrives while the box runs its loop, as the upgrade's does.
+    QTimer::singleShot(0, &f, &QWidget::close);
+    QMessageBox kutu(QMessageBox::Information, "Bilgi", "Yeni alanlar eklendi.", QMessageBox::Ok,
+                     &f);
+    QTimer::singleShot(300, &kutu, [&] {
+      kutu_acikken_bitti = !kutu.isVisible();
+      EXPECT_FALSE(f.isVisible()) << "the main window is closed behind the box";
+      QTest::mouseClick(kutu.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    kutu.exec();
+    cevaplandi = true;
+  });
+  QTimer guvenlik;
+  guvenlik.setSingleShot(true);
+  QObject::connect(&guvenlik, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  guvenlik.start(10000);
+  EXPECT_EQ(QApplication::exec(), 0) << "the program kept running after the box was answered";
+  EXPECT_TRUE(cevaplandi);
+  EXPECT_FALSE(kutu_acikken_bitti) << "the box stays until it is answered";
 }
 
 TEST(BarMenu, ShowRunsTheStartUpOnce) {

@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "gecici_ayarlar.h"
 #include "i18n/mesajlar.h"
 #include "kurulum.h"
 #include "scripted_prompter.h"
@@ -60,6 +62,20 @@ void tus(QWidget& pencere, Qt::Key tus) {
   QTest::keyClick(pencere.windowHandle(), tus);
 }
 
+// Opens `menu` from the menu bar and clicks `eylem` in it, with the mouse, as a user does.
+void menuden_sec(Tbar_menu_F& ana, QMenu* menu, QAction* eylem) {
+  QMenuBar* cubuk = ana.menuBar();
+  ASSERT_TRUE(menu->menuAction()->isVisible()) << menu->title().toStdString();
+  const QRect yer = cubuk->actionGeometry(menu->menuAction());
+  ASSERT_TRUE(yer.isValid());
+  QTest::mouseClick(cubuk, Qt::LeftButton, {}, yer.center());
+  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+      << menu->title().toStdString() << " did not open";
+  const QRect satir = menu->actionGeometry(eylem);
+  ASSERT_TRUE(satir.isValid()) << eylem->text().toStdString();
+  QTest::mouseClick(menu, Qt::LeftButton, {}, satir.center());
+}
+
 class Erisim : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,6 +113,7 @@ class Erisim : public ::testing::Test {
   }
 
   ScriptedPrompter sp;
+  GeciciAyarlar ayarlar;  // "Tüm Menüleri Göster" starts off
   Kurulum k;
   Tbar_menu_F ana;
 };
@@ -360,6 +377,49 @@ TEST_F(Erisim, SessionCommandAndLockWithThePasswordActive) {
   EXPECT_TRUE(ana.oxButton1->isEnabled()) << "picture buttons are not locked";
 }
 
+// The session command is the only way back into locked menus; with "Tüm Menüleri Göster" off it
+// must still be in sight, and the option itself sits in a menu the lock disables.
+TEST_F(Erisim, SessionOpensThroughTheMenusWhateverShowAllMenusSays) {
+  sifre_koy(true, "Gizli1", "Soru?", "cevap");
+  ana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ana));
+  ana.menu_kilit();  // as at the end of the start-up
+  ASSERT_FALSE(ana.TumMenuleriGoster1->isChecked());
+  EXPECT_FALSE(ana.Ayarlar1->menuAction()->isEnabled()) << "the option is out of reach";
+  EXPECT_TRUE(ana.Kullanici1->menuAction()->isVisible());
+  EXPECT_TRUE(ana.Kullanici1->menuAction()->isEnabled());
+
+  modalda([](QWidget* w) {
+    auto* f = dynamic_cast<Tsifre_F*>(w);
+    ASSERT_NE(f, nullptr);
+    yaz(f->Edit1, "Gizli1");
+    QTest::keyClick(f->Edit1, Qt::Key_Return);
+  });
+  menuden_sec(ana, ana.Kullanici1, ana.OturumAc1);
+  QTest::qWait(50);
+  EXPECT_TRUE(menuler_acik());
+  EXPECT_EQ(ana.OturumAc1->text(), "&Oturumu Kapat");
+
+  // Showing all menus and hiding them again through the menu keeps the session command.
+  menuden_sec(ana, ana.Ayarlar1, ana.TumMenuleriGoster1);
+  EXPECT_TRUE(ana.TumMenuleriGoster1->isChecked());
+  menuden_sec(ana, ana.Ayarlar1, ana.TumMenuleriGoster1);
+  EXPECT_FALSE(ana.TumMenuleriGoster1->isChecked());
+  EXPECT_TRUE(ana.Kullanici1->menuAction()->isVisible());
+  EXPECT_FALSE(ana.Isyeri1->menuAction()->isVisible()) << "the other hidden menus stay hidden";
+
+  // Closed again through the menu, and still reachable to open it once more.
+  menuden_sec(ana, ana.Kullanici1, ana.OturumAc1);
+  EXPECT_FALSE(menuler_acik());
+  EXPECT_TRUE(ana.Kullanici1->menuAction()->isVisible());
+
+  // Without a password the menu follows the option alone.
+  sifre_koy(false, "", "", "");
+  ana.menu_kilit();
+  EXPECT_FALSE(ana.Kullanici1->menuAction()->isVisible());
+  EXPECT_TRUE(menuler_acik());
+}
+
 TEST_F(Erisim, PasswordSettingsAndUserControlAreBehindThePrompt) {
   sifre_koy(true, "Gizli1", "Soru?", "cevap");
   struct Case {
@@ -430,6 +490,34 @@ TEST_F(Erisim, WithoutThePasswordNothingIsLockedOrAsked) {
   tus(f, Qt::Key_F2);
   EXPECT_TRUE(menuler_acik());
   EXPECT_FALSE(ana.OturumAc1->isEnabled());
+}
+
+// The language choice is reached from the "Ayarlar" menu and from the flag button, and what is
+// chosen there shows on the flag.
+TEST_F(Erisim, LanguageChoiceOpensFromTheMenuAndTheFlag) {
+  ana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ana));
+  ASSERT_TRUE(ana.oxButton_LNG_Sec->isVisible());
+  int acildi = 0;
+  const auto sec = [&](const char* bayrak) {
+    modalda([&acildi, bayrak](QWidget* w) {
+      auto* f = dynamic_cast<TLang_Sec_F*>(w);
+      ASSERT_NE(f, nullptr);
+      ++acildi;
+      if (bayrak) QTest::mouseClick(f->findChild<QPushButton*>(bayrak), Qt::LeftButton);
+      f->close();
+    });
+  };
+  sec(nullptr);
+  menuden_sec(ana, ana.Ayarlar1, ana.DilSecimi1);
+  QTest::qWait(50);
+  EXPECT_EQ(acildi, 1);
+
+  sec("Lang_Img_TUR");
+  QTest::mouseClick(ana.oxButton_LNG_Sec, Qt::LeftButton);
+  EXPECT_EQ(acildi, 2);
+  EXPECT_EQ(ana.oxButton_LNG_Sec->toolTip(), "TUR");
+  EXPECT_TRUE(sp.shown.empty()) << sp.texts().join(" | ").toStdString();
 }
 
 TEST_F(Erisim, LanguageChoiceLoadsStoresAndStaysOpen) {

@@ -11,22 +11,54 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cstdio>
 
+#include "../store/child_process.h"
+#include "child_mode.h"
 #include "kurulum.h"
 #include "scripted_prompter.h"
 #include "store/tarih.h"
+#include "store/veri_kilidi.h"
 #include "store/yedekleme.h"
+#include "ui/app/pencere_kayitlari.h"
 #include "ui/backup/geri_yukle_U.h"
 #include "ui/backup/oto_ydk_U.h"
 #include "ui/backup/y_ayar_U.h"
-#include "ui/app/pencere_kayitlari.h"
 #include "ui/backup/yedek_sil_U.h"
 #include "ui/widgets/bound_controls.h"
 
+// Another program with the data folder open: holds its shared lock until it is killed.
+KARTELON_CHILD_MODE(veri_klasorunu_tutan) {
+  const auto kilit =
+      VeriKilidi::al(qEnvironmentVariable("KARTELON_TEST_VERI"), VeriKilidi::Tur::Ortak);
+  std::printf(kilit ? "tutuyor\n" : "alamadi\n");
+  std::fflush(stdout);
+  for (;;) QThread::sleep(1);
+}
+
 namespace {
+
+// Runs statements on one table file, as an older version's file is made from a current one.
+void tabloda_calistir(const QString& dosya, const QStringList& ifadeler) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "eski_surum");
+    db.setDatabaseName(dosya);
+    ASSERT_TRUE(db.open());
+    for (const QString& ifade : ifadeler) {
+      QSqlQuery q(db);
+      ASSERT_TRUE(q.exec(ifade)) << ifade.toStdString() << ": "
+                                 << q.lastError().text().toStdString();
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("eski_surum");
+}
 
 class YedeklemePencereleri : public ::testing::Test {
  protected:
@@ -307,6 +339,124 @@ TEST_F(YedeklemePencereleri, RestoreWindowRefusesADamagedBackup) {
   EXPECT_TRUE(sp.last().text.contains("bardzyn.DB")) << sp.last().text.toStdString();
   EXPECT_EQ(k.d->bar_bilgi.RecordCount(), 2);
   EXPECT_FALSE(w.geri_yuklendi());
+}
+
+// A restore from the window takes the folder to itself as the command line's does: with another
+// program on the folder it refuses, names that program and changes nothing; this program's own
+// hold on the folder (the windowed program keeps one for its whole run) is no obstacle.
+TEST_F(YedeklemePencereleri, RestoreWindowRefusesWhileAnotherProgramHasTheFolder) {
+  kayit_ekle("111");
+  ASSERT_TRUE(yedekle(*k.d, veri_dizini(), hedef).tamam());
+  kayit_ekle("222");
+  const auto kendi = VeriKilidi::al(veri_dizini(), VeriKilidi::Tur::Ortak);
+  ASSERT_TRUE(kendi);
+  ChildProcess diger("veri_klasorunu_tutan", {{"KARTELON_TEST_VERI", veri_dizini()}});
+  ASSERT_TRUE(diger.waitFor("tutuyor"));
+  sp.shown.clear();
+
+  Tgeri_yukle_F f(*k.d, hedef);
+  f.show();
+  sp.answers = {PromptButton::Yes};
+  QTest::mouseClick(f.geri_yukle_dugmesi, Qt::LeftButton);
+  EXPECT_EQ(sp.last().caption, "Uyarı");
+  EXPECT_TRUE(sp.last().text.startsWith("Veri klasörü şu anda başka bir programda açık: "))
+      << sp.last().text.toStdString();
+  EXPECT_TRUE(sp.last().text.contains("\"test_ui\" programı (işlem no "))
+      << sp.last().text.toStdString();
+  EXPECT_TRUE(sp.last().text.contains("hiçbir değişiklik yapılmadı"));
+  EXPECT_EQ(k.d->bar_bilgi.RecordCount(), 2) << "nothing changed, the tables stay open";
+  EXPECT_FALSE(f.geri_yuklendi());
+
+  diger.kill();
+  sp.answers = {PromptButton::Yes};
+  QTest::mouseClick(f.geri_yukle_dugmesi, Qt::LeftButton);
+  EXPECT_TRUE(sp.last().text.startsWith("Geri Yükleme Tamamlandı."))
+      << sp.last().text.toStdString();
+  EXPECT_EQ(k.d->bar_bilgi.RecordCount(), 1);
+  // This program holds the folder shared again: others may share it, no restore may have it.
+  EXPECT_FALSE(VeriKilidi::al(veri_dizini(), VeriKilidi::Tur::Tek));
+  EXPECT_TRUE(VeriKilidi::al(veri_dizini(), VeriKilidi::Tur::Ortak));
+}
+
+// The newest backup is preselected whatever its name; restoring everything says beforehand that
+// the general settings (the opening password among them) go back too.
+TEST_F(YedeklemePencereleri, RestoreWindowPreselectsTheNewestAndNamesTheSettings) {
+  kayit_ekle("111");
+  ASSERT_TRUE(yedekle(*k.d, veri_dizini(), hedef).tamam());
+  // A backup named by hand earlier today (its tables written at 00:00:01).
+  const QString ozel = QDir(hedef).filePath("Ozel Yedek");
+  const QDateTime sabah(QDate::currentDate(), QTime(0, 0, 1));
+  for (const QString& goreli : {QString("isyeri.DB"), QString("aktif.db"), QString("g_ayar.DB"),
+                                QString("Veriler/barbilgi.DB"), QString("Veriler/bardzyn.DB"),
+                                QString("Veriler/bardzyn_dty.DB")}) {
+    const QString hedef_dosya = QDir(ozel).filePath(goreli);
+    QDir().mkpath(QFileInfo(hedef_dosya).absolutePath());
+    ASSERT_TRUE(QFile::copy(QDir(bugunku()).filePath(goreli), hedef_dosya)) << goreli.toStdString();
+    QFile d(hedef_dosya);
+    ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(d.setFileTime(sabah, QFileDevice::FileModificationTime));
+  }
+  kayit_ekle("222");
+  sp.answers = {PromptButton::Yes};  // today's backup is written over
+  ASSERT_TRUE(yedekle(*k.d, veri_dizini(), hedef).tamam());
+  sp.shown.clear();
+
+  Tgeri_yukle_F f(*k.d, hedef);
+  ASSERT_EQ(f.yedekler->topLevelItemCount(), 2);
+  EXPECT_EQ(f.yedekler->currentItem()->text(0), tarihi_yil_ay_gun_dondur(QDate::currentDate()));
+  EXPECT_EQ(f.yedekler->topLevelItem(1)->text(0), "Ozel Yedek");
+  EXPECT_EQ(f.yedekler->topLevelItem(1)->text(1),
+            QDate::currentDate().toString("dd.MM.yyyy") + " 00:00");
+
+  sp.answers = {PromptButton::No};
+  QTest::mouseClick(f.geri_yukle_dugmesi, Qt::LeftButton);
+  ASSERT_EQ(sp.shown.size(), 1u);
+  EXPECT_TRUE(sp.last().text.contains(
+      "genel ayarlar (açılış şifresi, yedekleme ve dil ayarları yedekteki hâline döner)"))
+      << sp.last().text.toStdString();
+  EXPECT_TRUE(sp.last().text.contains("1 işyerinin verileri (Veriler)"));
+
+  // One company alone leaves the settings as they are, and says so.
+  QTest::mouseClick(f.tek_isyeri, Qt::LeftButton);
+  sp.answers = {PromptButton::No};
+  QTest::mouseClick(f.geri_yukle_dugmesi, Qt::LeftButton);
+  EXPECT_TRUE(sp.last().text.contains("genel ayarlar değişmez")) << sp.last().text.toStdString();
+  EXPECT_EQ(k.d->bar_bilgi.RecordCount(), 2);
+}
+
+// A backup taken by an older version lacks fields added since: the restore brings its tables up
+// to date, as the start-up does for the tables in use, and says so.
+TEST_F(YedeklemePencereleri, RestoreWindowUpgradesABackupOfAnOlderVersion) {
+  kayit_ekle("111");
+  ASSERT_TRUE(yedekle(*k.d, veri_dizini(), hedef).tamam());
+  tabloda_calistir(QDir(bugunku()).filePath("Veriler/bardzyn.DB"),
+                   {"ALTER TABLE bardzyn DROP COLUMN Yazi_Ekle_21",
+                    "ALTER TABLE bardzyn DROP COLUMN Rsm_Ekle_31"});
+  kayit_ekle("222");
+  sp.shown.clear();
+
+  Tgeri_yukle_F f(*k.d, hedef);
+  sp.answers = {PromptButton::Yes};
+  QTest::mouseClick(f.geri_yukle_dugmesi, Qt::LeftButton);
+  EXPECT_TRUE(sp.last().text.startsWith("Geri Yükleme Tamamlandı."))
+      << sp.last().text.toStdString();
+  EXPECT_TRUE(sp.last().text.contains(
+      "Yedek, programın eski bir sürümünden; şu tablolar bu sürüme yükseltildi: "
+      "Veriler/bardzyn.DB"))
+      << sp.last().text.toStdString();
+  EXPECT_EQ(k.d->bar_bilgi.RecordCount(), 1);
+  EXPECT_TRUE(k.d->bar_dzyn.Active());
+  EXPECT_FALSE(k.d->bar_dzyn.FieldByName("Yazi_Ekle_21").AsBoolean());
+  // The backup itself is left as it was.
+  QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "yedege_bak");
+  db.setDatabaseName(QDir(bugunku()).filePath("Veriler/bardzyn.DB"));
+  ASSERT_TRUE(db.open());
+  QSqlQuery q(db);
+  EXPECT_FALSE(q.exec("SELECT Yazi_Ekle_21 FROM bardzyn"));
+  q = QSqlQuery();
+  db.close();
+  db = QSqlDatabase();
+  QSqlDatabase::removeDatabase("yedege_bak");
 }
 
 TEST_F(YedeklemePencereleri, SettingsFollowARestoreMadeFromThem) {

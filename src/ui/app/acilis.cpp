@@ -7,6 +7,7 @@
 
 #include "hata_yakala.h"
 #include "i18n/mesajlar.h"
+#include "legacy/paradox_donusumu.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dil_secimi.h"
@@ -169,16 +170,29 @@ void yukseltme_adimini_calistir(TData& d, int adim, const std::function<void()>&
     tabloya_alan_insert_et_resim_bardzyn_408_oncesi(b);
 }
 
-AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
+namespace {
+
+AcilisSonucu acilis_sirasi(TData& d, const AcilisPencereleri& p) {
   acilis_suruyor = true;
   cagir(p.baslik);
+  // Old tables where ours are expected are not damaged: the user may convert them first.
+  if (p.eski_veri_klasoru && paradox_veri_klasoru_mu(veri_dizini()) && !p.eski_veri_klasoru())
+    return AcilisSonucu::Durdu;
   if (!sablonu_denetle()) return AcilisSonucu::Durdu;
 
-  d.aktif.Close();
-  d.isyeri.Close();
-  paylasilanlari_ac(d.aktif);
-  paylasilanlari_ac(d.isyeri);
-  aktif_isyerini_sagla(d, p);
+  // A damaged shared table gets the advice a damaged company table gets, not the engine's words.
+  try {
+    d.aktif.Close();
+    d.isyeri.Close();
+    paylasilanlari_ac(d.aktif);
+    paylasilanlari_ac(d.isyeri);
+    aktif_isyerini_sagla(d, p);
+  } catch (const DatabaseError& e) {
+    if (yukseltme_adimi(e.message()) != 0) throw;
+    d.tablolari_kapat();
+    if (p.hata_cozumu && p.hata_cozumu(e.message(), hata_sinifi(e))) return acilis_sirasi(d, p);
+    return AcilisSonucu::Durdu;
+  }
 
   if (!klasor_var(veri_dizini())) return AcilisSonucu::Durdu;
   if (!isyeri_verisi_var(d)) return AcilisSonucu::Durdu;
@@ -189,7 +203,7 @@ AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
     case AcmaSonucu::Durdu:
       return AcilisSonucu::Durdu;
     case AcmaSonucu::GeriYuklendi:
-      return FormShow(d, p);  // other data: every step again, from the companies on
+      return acilis_sirasi(d, p);  // other data: every step again, from the companies on
   }
 
   sifreleri_donustur(d);
@@ -203,6 +217,16 @@ AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
   if (d.bar_bilgi.Active() && d.bar_bilgi.IsEmpty()) cagir(p.barkod_karti);
   guncelleyiciyi_devret(program_dizini());
   return AcilisSonucu::Tamamlandi;
+}
+
+}  // namespace
+
+AcilisSonucu FormShow(TData& d, const AcilisPencereleri& p) {
+  // Also when the sequence stopped: a company chosen afterwards must open its tables.
+  struct Bitti {
+    ~Bitti() { acilis_suruyor = false; }
+  } bitti;
+  return acilis_sirasi(d, p);
 }
 
 bool yedek_zamani_geldi(bool otomatik, const QDate& son, int aralik, const QDateTime& simdi) {

@@ -23,6 +23,9 @@ struct AcilisPencereleri {
   std::function<void(const QString& ad)> isyeri_adi;  // the working company's name
   // Opens every table; unset: the data module's tablolari_ac.
   std::function<void()> tablolari_ac;
+  // The data folder still holds an older version's Paradox tables: offers their conversion
+  // (eski_veri_sorusu.h); true when converted. Unset: no check.
+  std::function<bool()> eski_veri_klasoru;
 };
 
 // Whether FormShow ran to its end or stopped on the way (a message said why).

@@ -1,7 +1,7 @@
 #include "bar_menu_U.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "masaustu.h"
 #include "pencere_kayitlari.h"
 #include "resimler.h"
 #include "store/bayraklar.h"
@@ -48,6 +49,17 @@ QPushButton* resim_dugmesi(QWidget* sahip, DugmeResmi tur, const QString& yazi, 
   return d;
 }
 
+// Closing the main window ends the program. A box still open at that moment (the automatic
+// backup that came due, the upgrade's closing messages) would otherwise keep the process running
+// unseen, holding the data folder's lock; so once no box is open any more, the program ends.
+void kutular_kapaninca_bitir() {
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    QTimer::singleShot(50, qApp, &kutular_kapaninca_bitir);
+    return;
+  }
+  QCoreApplication::quit();
+}
+
 }  // namespace
 
 QString ana_pencere_basligi() {
@@ -60,7 +72,7 @@ bool internete_baglanim_talebi(const QString& adres) {
   // Only ever a URL handed to the desktop; the address is never run as a command.
   QUrl url(QStringLiteral("http://") + adres, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty()) return false;
-  return QDesktopServices::openUrl(url);
+  return masaustunde_goster(url);
 }
 
 QColor tcolor(unsigned deger) {
@@ -117,6 +129,8 @@ void Tbar_menu_F::menuyu_kur() {
   AyarlarAyirici1 = Ayarlar1->addSeparator();
   YedeklemeAyarlari1 = eylem(Ayarlar1, QStringLiteral("&Yedekleme Sistemi"), "YedeklemeAyarlari1",
                              &Tbar_menu_F::YedeklemeAyarlari1Click);
+  DilSecimi1 = eylem(Ayarlar1, QStringLiteral("&Dil Seçimi"), "DilSecimi1",
+                     &Tbar_menu_F::oxButton_LNG_SecClick);
   Ayarlar1->addSeparator();
   TumMenuleriGoster1 =
       eylem(Ayarlar1, QStringLiteral("Tüm Menüleri Göster"), "TumMenuleriGoster1", nullptr);
@@ -163,10 +177,10 @@ void Tbar_menu_F::menuyu_kur() {
 }
 
 void Tbar_menu_F::tum_menuleri_goster(bool goster) {
-  for (QAction* a : {Isyeri1->menuAction(), Kullanici1->menuAction(), SifrelemeAyarlari1,
-                     YaziciAyarlari1, AyarlarAyirici1})
+  for (QAction* a : {Isyeri1->menuAction(), SifrelemeAyarlari1, YaziciAyarlari1, AyarlarAyirici1})
     a->setVisible(goster);
   if (TumMenuleriGoster1->isChecked() != goster) TumMenuleriGoster1->setChecked(goster);
+  kullanici_menusunu_goster();
   if (QSettings().value(tum_menuler_anahtari, false).toBool() != goster)
     QSettings().setValue(tum_menuler_anahtari, goster);
 }
@@ -220,7 +234,6 @@ void Tbar_menu_F::bilesenleri_kur() {
   panel_LNG = new QWidget(orta);
   panel_LNG->setObjectName(QStringLiteral("panel_LNG"));
   panel_LNG->setGeometry(870, 6, 52, 28);
-  panel_LNG->hide();
   oxButton_LNG_Sec = new QPushButton(panel_LNG);
   oxButton_LNG_Sec->setObjectName(QStringLiteral("oxButton_LNG_Sec"));
   oxButton_LNG_Sec->setGeometry(0, 0, 52, 28);
@@ -258,6 +271,18 @@ void Tbar_menu_F::resizeEvent(QResizeEvent* e) {
   QPalette p = centralWidget()->palette();
   p.setColor(QPalette::Window, tcolor(buyuk ? buyuk_pencere_rengi : normal_pencere_rengi));
   centralWidget()->setPalette(p);
+  // The captions are white on the dark blue of the normal size; on the pale colour of the wide
+  // window white would all but vanish, so they turn dark there.
+  const QColor yazi = buyuk ? buyuk_pencere_yazi_rengi : QColor(Qt::white);
+  const QColor baglanti = buyuk ? buyuk_pencere_yazi_rengi : QColor(255, 255, 210);
+  for (QLabel* l : {isyeri_adi_etiketi, Label1}) {
+    QPalette lp = l->palette();
+    lp.setColor(QPalette::WindowText, yazi);
+    lp.setColor(QPalette::Link, baglanti);
+    l->setPalette(lp);
+  }
+  Label1->setText(QStringLiteral("<a href=\"web\" style=\"color:%1\">%2</a>")
+                      .arg(baglanti.name(), urun_web_adresi));
 }
 
 void Tbar_menu_F::changeEvent(QEvent* e) {
@@ -278,7 +303,20 @@ void Tbar_menu_F::keyPressEvent(QKeyEvent* e) {
   QMainWindow::keyPressEvent(e);
 }
 
+void Tbar_menu_F::kullanici_menusunu_goster() {
+  // With a password the session command is the only way back into the locked menus, and the
+  // option that shows it sits in one of them: it stays in sight whatever the option says.
+  Kullanici1->menuAction()->setVisible(TumMenuleriGoster1->isChecked() || sifre_aktif_);
+}
+
+void Tbar_menu_F::closeEvent(QCloseEvent* e) {
+  QMainWindow::closeEvent(e);
+  if (e->isAccepted()) QTimer::singleShot(0, qApp, &kutular_kapaninca_bitir);
+}
+
 void Tbar_menu_F::menu_kilit(bool sifre_aktif) {
+  sifre_aktif_ = sifre_aktif;
+  kullanici_menusunu_goster();
   const bool kilitli = sifre_aktif && (OturumAc1->text() == oturumu_kapat || sifre_ayar_acik);
   for (QAction* a : {Dizayn1->menuAction(), Isyeri1->menuAction(), Ayarlar1->menuAction(),
                      Hakkinda1->menuAction(), KullaniciKaydi1, KullaniciKontrol1})
@@ -306,10 +344,12 @@ void Tbar_menu_F::isyeri_adini_goster(const QString& ad) {
 }
 
 void Tbar_menu_F::DizaynKaydi1Click() {
+  if (!hazir(Tablolar::Katalog)) return;
   pencere_ac(Pencere::bar_kart, this);
 }
 
 void Tbar_menu_F::DizaynBul1Click() {
+  if (!hazir(Tablolar::Katalog)) return;
   aramada_secildi = false;
   if (!pencere_ac(Pencere::bar_arama, this)) return;
   if (!aramada_secildi) return;
@@ -318,28 +358,34 @@ void Tbar_menu_F::DizaynBul1Click() {
 }
 
 void Tbar_menu_F::opluBarkodYazdr1Click() {
+  if (!hazir(Tablolar::Katalog)) return;
   pencere_ac(Pencere::rbc_lst, this);
 }
 
 void Tbar_menu_F::ExceldenBarkodNumaralarAl1Click() {
+  if (!hazir(Tablolar::Katalog)) return;
   excel_girisini_ac(this);
 }
 
 void Tbar_menu_F::IsyeriKaydi1Click() {
+  if (!hazir(Tablolar::Isyerleri)) return;
   if (isyeri_formu) isyeri_formu(this);
 }
 
 void Tbar_menu_F::CalisilanIsyeri1Click() {
+  if (!hazir(Tablolar::Isyerleri)) return;
   if (isyeri_secimi) isyeri_secimi(this);
 }
 
 void Tbar_menu_F::SifrelemeAyarlari1Click() {
+  if (!hazir(Tablolar::Ayarlar)) return;
   pencere_ac(Pencere::s_ayar, this);
 }
 void Tbar_menu_F::YaziciAyarlari1Click() {
   pencere_ac(Pencere::yazici_ayar, this);
 }
 void Tbar_menu_F::YedeklemeAyarlari1Click() {
+  if (!hazir(Tablolar::Ayarlar)) return;
   pencere_ac(Pencere::y_ayar, this);
 }
 void Tbar_menu_F::OturumAc1Click() {
@@ -352,6 +398,7 @@ void Tbar_menu_F::ProgramHakkinda1Click() {
   pencere_ac(Pencere::program_hakkinda, this);
 }
 void Tbar_menu_F::oxButton_LNG_SecClick() {
+  if (!hazir(Tablolar::Ayarlar)) return;
   pencere_ac(Pencere::lang_sec, this);
 }
 

@@ -2,6 +2,7 @@
 // The main window: a launcher with a menu and picture buttons. Its show handler runs the
 // start-up sequence; its activation handler checks the general settings and the backup due date.
 
+#include <QColor>
 #include <QMainWindow>
 #include <functional>
 
@@ -18,12 +19,14 @@ QString ana_pencere_basligi();
 inline const QString urun_web_adresi = QStringLiteral("www.kartelon.example");
 inline const QString egitim_videolari_yolu = QStringLiteral("egitim-videolari/");
 
-// Opens a web address (without scheme) in the desktop's browser.
+// Opens a web address (without scheme) in the desktop's browser; says so when it cannot.
 bool internete_baglanim_talebi(const QString& adres);
 
 // The two background colours of the main window (stored colour values, 0x00BBGGRR).
 inline constexpr unsigned buyuk_pencere_rengi = 16773087;
 inline constexpr unsigned normal_pencere_rengi = 9199360;
+// The captions' colour on the wide window's pale background (white on the normal one).
+inline const QColor buyuk_pencere_yazi_rengi = QColor(0x00, 0x2A, 0x55);
 QColor tcolor(unsigned deger);
 
 class Tbar_menu_F final : public QMainWindow {
@@ -46,6 +49,7 @@ class Tbar_menu_F final : public QMainWindow {
   QAction* AyarlarAyirici1;
   QAction* YedeklemeAyarlari1;
   QAction* TumMenuleriGoster1;  // "Tüm Menüleri Göster": the menus built hidden, remembered
+  QAction* DilSecimi1;          // "&Dil Seçimi": the language choice, as the flag button
   QMenu* Kullanici1;
   QAction* OturumAc1;
   QAction* KullaniciKontrol1;
@@ -65,7 +69,7 @@ class Tbar_menu_F final : public QMainWindow {
   QPushButton* oxButton4;
   QPushButton* oxButton5;
   QPushButton* oxButton8;
-  QWidget* panel_LNG;             // created hidden; nothing shows it
+  QWidget* panel_LNG;             // the flag button's panel, top right
   QPushButton* oxButton_LNG_Sec;  // the current language's flag; opens the language choice
   QLabel* Label1;
   QLabel* isyeri_adi_etiketi;  // the working company
@@ -80,7 +84,8 @@ class Tbar_menu_F final : public QMainWindow {
   void dil_dugmesini_ayarla(const QString& dil_kodu);
   void isyeri_adini_goster(const QString& ad);
   // Shows or hides the menus the program builds hidden ("&İşyeri", "&Kullanıcı", "&Şifreleme
-  // Ayarları", "&Yazıcı Ayarları") and remembers the choice in the user's settings.
+  // Ayarları", "&Yazıcı Ayarları") and remembers the choice in the user's settings. "&Kullanıcı"
+  // shows whatever the choice while a password is active: it holds the way into the session.
   void tum_menuleri_goster(bool goster);
 
   // Commands.
@@ -104,6 +109,11 @@ class Tbar_menu_F final : public QMainWindow {
   std::function<void(Tbar_menu_F&)> FormShow;
   std::function<void(Tbar_menu_F&)> FormActivate;
   std::function<void(Tbar_menu_F&)> FormDeactivate;  // another window became the active one
+  // The tables a command's window works on. `tablolar_hazir` says whether they are open and,
+  // when they are not (the start-up stopped on an error), tells the user why the window does not
+  // open; a window on closed tables would only look empty. Unset: always ready.
+  enum class Tablolar { Katalog, Isyerleri, Ayarlar };
+  std::function<bool(Tablolar)> tablolar_hazir;
   // Whether the active company's barcode table is empty ("Barkod Bul" hides itself then).
   std::function<bool()> barkod_tablosu_bos;
   // After the search dialog closed with a record chosen: move the barcode table to it.
@@ -119,10 +129,14 @@ class Tbar_menu_F final : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void bilesenleri_kur();
   void menuyu_kur();
+  void kullanici_menusunu_goster();
+  bool hazir(Tablolar t) const { return !tablolar_hazir || tablolar_hazir(t); }
+  bool sifre_aktif_ = false;
   bool acilis_calisti_ = false;
   bool barkod_bul_gizlendi_ = false;
 };

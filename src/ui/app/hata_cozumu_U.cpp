@@ -4,12 +4,15 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -68,17 +71,23 @@ QStringList yedek_yeri_metni(const QString& yedek_dizini, const QString& program
   }
   const QString ay = bugun.toString(QStringLiteral("yyyyMM"));
   const QString gun = bugun.toString(QStringLiteral("yyyyMMdd"));
+  // In this system's terms: the program's own backup folder, removable disks where the desktop
+  // mounts them, and the file manager's search (Windows' drive letters and Start menu do not
+  // exist here).
   s << QString()
-    << QStringLiteral(
-           "İPUCU-1:     Bilgisayarım -> D:\\ZENTORIKA_YEDEK klasörünün içinde "
-           "bulunabilir.")
+    << QStringLiteral("İPUCU-1:     Dosya Yöneticisi -> ") +
+           QDir::toNativeSeparators(QDir(program_dizini).filePath(QStringLiteral("backups"))) +
+           QStringLiteral("  klasörü içinde bulunabilir.")
     << QString()
-    << QStringLiteral("İPUCU-2:     Bilgisayarım -> ") + program_dizini +
-           QStringLiteral("\\BACKUPS") + QStringLiteral("  klasörü içinde bulunabilir.")
+    << QStringLiteral(
+           "İPUCU-2:     Harici diske ya da USB belleğe yedek aldıysanız; diski takıp Dosya "
+           "Yöneticisi -> ") +
+           QDir::toNativeSeparators(QStringLiteral("/media/") + qEnvironmentVariable("USER")) +
+           QStringLiteral("  altında diskin klasörüne bakınız.")
     << QString() << QStringLiteral("İPUCU-3:     Yedeklerinizin yerini hala tespit edememişseniz;")
     << QStringLiteral(
-           "                      Başlat Menüsü -> Ara-> tıklatarak, bulmak istediğiniz tarihli "
-           "klasör adını yazıp aratınız.")
+           "                      Dosya Yöneticisinde Ev klasörünüzü açıp Ara (Ctrl+F) ile, "
+           "bulmak istediğiniz tarihli klasör adını yazıp aratınız.")
     << QStringLiteral("                      Örnek: Bu ayın yedekleri için  ") + ay +
            QStringLiteral("  yazıp aratınız.")
     << QStringLiteral("                      Örnek: Bugünün yedeği için  ") + gun +
@@ -86,18 +95,37 @@ QStringList yedek_yeri_metni(const QString& yedek_dizini, const QString& program
   return s;
 }
 
-QStringList yedek_yapistirma_metni(const QString& program_dizini) {
+QStringList yedek_yapistirma_metni(const QString& program_dizini, const QString& veri_dizini) {
+  // The folder's name as it is on disk: names are case-sensitive here, and a folder named
+  // otherwise is not the data folder, so the program would start empty beside the data.
+  const QString veri =
+      QFileInfo(veri_dizini.isEmpty() ? QDir(program_dizini).filePath(QStringLiteral("DATA"))
+                                      : veri_dizini)
+          .fileName();
+  const QString eski = veri + QStringLiteral("_ESKI");
   return {QString(),
           QStringLiteral("  YEDEK NEREYE YAPIŞTIRILIR?"),
           QString(),
+          QStringLiteral("  Önerilen yol: \"YEDEKTEN GERİ YÜKLEME PROGRAMI\" düğmesine tıklayıp "
+                         "yedeği listeden seçiniz. Yedek önce denetlenir, şu anki verileriniz "
+                         "ayrı bir klasörde saklanır ve geri yükleme sonradan geri alınabilir."),
+          QString(),
+          QStringLiteral(
+              "  Elle geri yüklemek isterseniz (yalnız tüm işyerlerini içeren bir yedekle):"),
           QStringLiteral("  1- Programı kapatınız."),
           QStringLiteral("  2- Geri yüklemek istediğiniz tarihli yedek klasörünü kopyalayınız."),
-          QStringLiteral("  3- Programın klasörünü açınız: ") + program_dizini,
+          QStringLiteral("  3- Programın klasörünü Dosya Yöneticisinde açınız: ") +
+              QDir::toNativeSeparators(program_dizini),
           QStringLiteral("  4- Kopyaladığınız klasörü oraya yapıştırınız."),
-          QStringLiteral("  5- Oradaki \"Data\" klasörünün adını başka bir ad yapınız "
-                         "(örneğin \"Data2\", \"Data5\", \"EskiData\")."),
-          QStringLiteral("  6- Yapıştırdığınız tarihli klasörün adını \"Data\" yapınız."),
-          QStringLiteral("  7- Geri yükleme tamamlandı; programı başlatabilirsiniz.")};
+          QStringLiteral("  5- Oradaki \"%1\" klasörünün adını başka bir ad yapınız "
+                         "(örneğin \"%2\").")
+              .arg(veri, eski),
+          QStringLiteral("  6- Yapıştırdığınız tarihli klasörün adını \"%1\" yapınız (büyük-küçük "
+                         "harf farkı önemlidir; adı tam olarak \"%1\" olmalıdır).")
+              .arg(veri),
+          QStringLiteral("  7- Geri yükleme tamamlandı; programı başlatabilirsiniz. Eski "
+                         "verileriniz \"%1\" klasöründe durur.")
+              .arg(eski)};
 }
 
 QStringList kisa_bilgilendirme_metni() {
@@ -107,11 +135,9 @@ QStringList kisa_bilgilendirme_metni() {
           QStringLiteral("  Yedekler yıl, ay ve gün sırasıyla adlandırılmış klasörlerdir "
                          "(örneğin 20240131) ve o tarihe kadar girilen verileri içerir."),
           QString(),
-          QStringLiteral("  Veritabanı hatalarında önce VERI_KURTAR onarım programını "
-                         "çalıştırınız."),
-          QStringLiteral("  Sorun devam ederse yedekten geri yükleme programını kullanınız "
-                         "ya da en son tarihli yedeğinizi elle geri yükleyiniz "
-                         "(\"Yedek Nereye Yapıştırılır?\")."),
+          QStringLiteral("  Veritabanı hatalarında yedekten geri yükleme programıyla en son "
+                         "tarihli sağlam yedeğinizi geri yükleyiniz; ya da yedeği elle geri "
+                         "yükleyiniz (\"Yedek Nereye Yapıştırılır?\")."),
           QStringLiteral("  Yedeklerinizi bulamıyorsanız \"Yedeklerim Nerede Bulunur?\" "
                          "düğmesindeki ipuçlarını kullanınız.")};
 }
@@ -119,39 +145,55 @@ QStringList kisa_bilgilendirme_metni() {
 Thata_cozumu_F::Thata_cozumu_F(HataCozumuOrtami ortam, QWidget* sahip)
     : QDialog(sahip), ortam_(std::move(ortam)) {
   if (sahip) setWindowTitle(sahip->windowTitle());
-  auto* duzen = new QVBoxLayout(this);
-  duzen->addWidget(etiket(QStringLiteral("VERİTABANINIZ AÇILIRKEN HATA OLUŞTU"), this, true));
-  duzen->addWidget(etiket(QStringLiteral("Veritabanınız Açılırken Hata Oluştu !"), this));
-  Label_hata_msg_eng = etiket(QString(), this);
+  // Everything but the exit button scrolls, so the window fits a small screen with the help
+  // panel open.
+  auto* dis_duzen = new QVBoxLayout(this);
+  auto* kaydirma = new QScrollArea(this);
+  kaydirma->setWidgetResizable(true);
+  kaydirma->setFrameShape(QFrame::NoFrame);
+  auto* icerik = new QWidget(kaydirma);
+  kaydirma->setWidget(icerik);
+  dis_duzen->addWidget(kaydirma, 1);
+  auto* duzen = new QVBoxLayout(icerik);
+  duzen->addWidget(etiket(QStringLiteral("VERİTABANINIZ AÇILIRKEN HATA OLUŞTU"), icerik, true));
+  duzen->addWidget(etiket(QStringLiteral("Veritabanınız Açılırken Hata Oluştu !"), icerik));
+  Label_hata_msg_eng = etiket(QString(), icerik);
   Label_hata_msg_eng->setTextInteractionFlags(Qt::TextSelectableByMouse);
   duzen->addWidget(Label_hata_msg_eng);
   duzen->addWidget(etiket(
       QStringLiteral("Genel Hata Nedeni: Programın anlık (normal olmayan yöntemlerle) "
                      "kapatılması, anlık elektrik kesintisi, eksik güncelleme, virüs bulaşması "
                      "vs. olabilir."),
-      this));
+      icerik));
   duzen->addWidget(etiket(QStringLiteral("Oluşan hatayı düzeltmek için, lütfen sırasıyla "
                                          "aşağıdaki adımları  uygulayınız."),
-                          this, true));
+                          icerik, true));
 
+  // The built-in restore first; the repair step only where a repair program is installed, as a
+  // step that cannot run only sends the user into a dead end.
   auto* adimlar = new QGridLayout;
-  auto adim = [&](int satir, const QString& no, const QString& baslik) {
-    adimlar->addWidget(etiket(no, this, true), satir, 0);
-    auto* d = new QPushButton(baslik, this);
-    adimlar->addWidget(d, satir, 1);
+  int sira = 0;
+  auto adim = [&](const QString& baslik) {
+    adimlar->addWidget(etiket(QStringLiteral("%1-").arg(sira + 1), icerik, true), sira, 0);
+    auto* d = new QPushButton(baslik, icerik);
+    adimlar->addWidget(d, sira, 1);
+    ++sira;
     return d;
   };
-  veri_kurtar_dugmesi = adim(0, QStringLiteral("1-"),
-                             QStringLiteral("VERI_KURTAR Veritabanı Onarım Programı") + tikla);
-  geri_yukle_dugmesi =
-      adim(1, QStringLiteral("2-"), QStringLiteral("YEDEKTEN GERİ YÜKLEME PROGRAMI") + tikla);
-  irtibat_dugmesi = adim(2, QStringLiteral("3-"), QStringLiteral("ZENTORIKA - İrtibat"));
+  geri_yukle_dugmesi = adim(QStringLiteral("YEDEKTEN GERİ YÜKLEME PROGRAMI") + tikla);
+  const bool onarim_var = !dis_program_bul(ortam_.program_dizini, veri_kurtar_programi).isEmpty();
+  veri_kurtar_dugmesi = onarim_var
+                            ? adim(QStringLiteral("VERI_KURTAR Veritabanı Onarım Programı") + tikla)
+                            : new QPushButton(icerik);
+  veri_kurtar_dugmesi->setVisible(onarim_var);
+  irtibat_dugmesi = adim(QStringLiteral("ZENTORIKA - İrtibat"));
+  adimlar->setColumnStretch(1, 1);  // the buttons take the width, not the step numbers
   duzen->addLayout(adimlar);
 
   auto* yardimlar = new QHBoxLayout;
-  yedeklerim_nerede_dugmesi = new QPushButton(QStringLiteral("Yedeklerim Nerede Bulunur?"), this);
-  yedek_nereye_dugmesi = new QPushButton(QStringLiteral("Yedek Nereye Yapıştırılır?"), this);
-  bilgilendirme_dugmesi = new QPushButton(QStringLiteral("Kısa Bir Bilgilendirme.."), this);
+  yedeklerim_nerede_dugmesi = new QPushButton(QStringLiteral("Yedeklerim Nerede Bulunur?"), icerik);
+  yedek_nereye_dugmesi = new QPushButton(QStringLiteral("Yedek Nereye Yapıştırılır?"), icerik);
+  bilgilendirme_dugmesi = new QPushButton(QStringLiteral("Kısa Bir Bilgilendirme.."), icerik);
   for (QPushButton* d : {yedeklerim_nerede_dugmesi, yedek_nereye_dugmesi, bilgilendirme_dugmesi})
     yardimlar->addWidget(d);
   duzen->addLayout(yardimlar);
@@ -159,34 +201,42 @@ Thata_cozumu_F::Thata_cozumu_F(HataCozumuOrtami ortam, QWidget* sahip)
   oto_hata_duzelt_dugmesi = new QPushButton(
       QStringLiteral("\"Otomatik Hata Düzeltme\" yöntemiyle sorun gidermeyi denemek için "
                      "tıklayınız."),
-      this);
+      icerik);
   duzen->addWidget(oto_hata_duzelt_dugmesi);
 
-  yardim_paneli = new QFrame(this);
+  yardim_paneli = new QFrame(icerik);
   yardim_paneli->setFrameShape(QFrame::StyledPanel);
   auto* panel_duzeni = new QVBoxLayout(yardim_paneli);
   yardim_metni = new QPlainTextEdit(yardim_paneli);
   yardim_metni->setReadOnly(true);
-  yardim_metni->setMinimumHeight(240);
+  yardim_metni->setMinimumHeight(220);
   tamam_dugmesi = new QPushButton(QStringLiteral("&TAMAM"), yardim_paneli);
   panel_duzeni->addWidget(yardim_metni);
   panel_duzeni->addWidget(tamam_dugmesi, 0, Qt::AlignRight);
   yardim_paneli->hide();
   duzen->addWidget(yardim_paneli);
+  duzen->addStretch();
 
   cikis_dugmesi = new QPushButton(QStringLiteral(" ÇIKIŞ "), this);
   cikis_dugmesi->setToolTip(QStringLiteral("Formu Kapat..          (Esc)"));
-  duzen->addWidget(cikis_dugmesi, 0, Qt::AlignRight);
+  dis_duzen->addWidget(cikis_dugmesi, 0, Qt::AlignRight);
 
-  setMinimumWidth(680);
+  const QSize istenen(760, 640);
+  const QScreen* ekran =
+      sahip && sahip->screen() ? sahip->screen() : QGuiApplication::primaryScreen();
+  const QSize sigan = ekran ? ekran->availableGeometry().size() - QSize(40, 60) : istenen;
+  setMaximumSize(ekran ? ekran->availableGeometry().size()
+                       : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  resize(istenen.boundedTo(sigan));
 
   connect(veri_kurtar_dugmesi, &QPushButton::clicked, this,
           [this] { dis_programi_calistir(veri_kurtar_programi); });
   connect(geri_yukle_dugmesi, &QPushButton::clicked, this, &Thata_cozumu_F::GeriYukleClick);
   connect(yedeklerim_nerede_dugmesi, &QPushButton::clicked, this,
           &Thata_cozumu_F::yedeklerim_nerede);
-  connect(yedek_nereye_dugmesi, &QPushButton::clicked, this,
-          [this] { yardimi_goster(yedek_yapistirma_metni(ortam_.program_dizini)); });
+  connect(yedek_nereye_dugmesi, &QPushButton::clicked, this, [this] {
+    yardimi_goster(yedek_yapistirma_metni(ortam_.program_dizini, ortam_.veri_dizini));
+  });
   connect(bilgilendirme_dugmesi, &QPushButton::clicked, this,
           [this] { yardimi_goster(kisa_bilgilendirme_metni()); });
   connect(irtibat_dugmesi, &QPushButton::clicked, this, [this] {

@@ -24,9 +24,11 @@ struct HataCozumuOrtami {
   std::function<void(QWidget* sahip)> hakkinda;
   // The restore window; true when it put a backup back.
   std::function<bool(QWidget* sahip)> geri_yukle;
+  QString veri_dizini;  // the data folder; empty: "DATA" in the program folder
 };
 
-// The external repair program. Restoring is built in (the restore window).
+// The external repair program, offered only when it is installed (this system ships none).
+// Restoring is built in (the restore window) and comes first.
 inline const QString veri_kurtar_programi = QStringLiteral("VERI_KURTAR.exe");
 
 // Where an external program is: the "Help" folder of the program folder first, then the program
@@ -39,7 +41,7 @@ QString dis_program_bulunamadi_metni(const QString& program_dizini, const QStrin
 // The help texts of the panel.
 QStringList yedek_yeri_metni(const QString& yedek_dizini, const QString& program_dizini,
                              const QDate& bugun);
-QStringList yedek_yapistirma_metni(const QString& program_dizini);
+QStringList yedek_yapistirma_metni(const QString& program_dizini, const QString& veri_dizini);
 QStringList kisa_bilgilendirme_metni();
 
 class Thata_cozumu_F final : public QDialog {

@@ -19,6 +19,7 @@
 #include "enter_ilerler.h"
 #include "i18n/mesajlar.h"
 #include "kisayollu_dugme.h"
+#include "masaustu.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -470,12 +471,12 @@ void Tisyeri_F::LogoAdresiClick() {
 
 void Tisyeri_F::MailYazClick() {
   const QUrl url = eposta_url(EMAIL->text());
-  if (!url.isEmpty() && url_ac) url_ac(url);
+  if (!url.isEmpty() && (!url_ac || !url_ac(url))) acilamadi_bildir(url);
 }
 
 void Tisyeri_F::WebSitesineBaglanClick() {
   const QUrl url = web_adresi_url(WEB->text());
-  if (!url.isEmpty() && url_ac) url_ac(url);
+  if (!url.isEmpty() && (!url_ac || !url_ac(url))) acilamadi_bildir(url);
 }
 
 bool Tisyeri_F::kapanis_sorgusu() {

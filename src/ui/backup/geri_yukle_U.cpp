@@ -129,12 +129,12 @@ void Tgeri_yukle_F::listele(const QString& yer) {
     if (auto i = yedek_icerigi(d.filePath(ad))) bulunan.push_back({d.filePath(ad), *i});
   if (bulunan.empty())
     if (auto i = yedek_icerigi(yer)) bulunan.push_back({yer, *i});
-  // Backups newest first (one day's by name), then the data earlier restores kept aside.
+  // Backups newest first by when they were taken, whatever their name, then the data earlier
+  // restores kept aside.
   std::sort(bulunan.begin(), bulunan.end(), [](const Bulunan& a, const Bulunan& b) {
     const bool a_once = geri_yukleme_oncesi_mi(a.yol), b_once = geri_yukleme_oncesi_mi(b.yol);
     if (a_once != b_once) return b_once;
-    if (a.icerik.tarih.date() != b.icerik.tarih.date())
-      return a.icerik.tarih.date() > b.icerik.tarih.date();
+    if (a.icerik.tarih != b.icerik.tarih) return a.icerik.tarih > b.icerik.tarih;
     return QFileInfo(a.yol).fileName() > QFileInfo(b.yol).fileName();
   });
   yedekler->clear();
@@ -177,8 +177,23 @@ void Tgeri_yukle_F::GeriYukleClick() {
   const QString isyeri = tek_isyeri->isChecked() ? isyerleri->currentText() : QString();
   const QString ne = isyeri.isEmpty() ? QStringLiteral("tüm veriler")
                                       : QStringLiteral("\"%1\" işyerinin verileri").arg(isyeri);
+  // Everything a backup holds includes the general settings: the opening password and the
+  // backup settings go back to what they were then, which the user must know before saying yes.
+  const QStringList kodlar = s->data(0, isyeri_rolu).toStringList();
+  const QString kapsam =
+      isyeri.isEmpty()
+          ? QStringLiteral(
+                "Geri yüklenecekler:\r- Ortak tablolar: işyeri listesi, çalışılan işyeri "
+                "ve genel ayarlar (açılış şifresi, yedekleme ve dil ayarları yedekteki "
+                "hâline döner)\r- %1 işyerinin verileri (%2)\r\r")
+                .arg(kodlar.size())
+                .arg(kodlar.join(QStringLiteral(", ")))
+          : QStringLiteral(
+                "Yalnız bu işyerinin barkod ve dizayn tabloları geri yüklenir; genel "
+                "ayarlar değişmez.\r\r");
   const QString soru = QStringLiteral("%1 tarihli \"%2\" yedeğinden %3 geri yüklenecek.\r\r")
                            .arg(s->text(1), s->text(0), ne) +
+                       kapsam +
                        QStringLiteral(
                            "Şu anki verileriniz önce ayrı bir klasöre alınacak; geri yükleme "
                            "sonradan geri alınabilir.\r\rDevam Etmek İstiyor Musunuz?");
@@ -211,6 +226,10 @@ bool Tgeri_yukle_F::calistir(const QString& yedek, const QString& isyeri) {
   GeriYuklemeRaporu r;
   try {
     r = geri_yukle(d_, istek);
+  } catch (const VeriKlasoruKullanimda& e) {
+    ilerleme->setValue(0);
+    prompter().warning(QStringLiteral("Uyarı"), e.message());
+    return false;
   } catch (const GeriYuklemeReddi& e) {
     ilerleme->setValue(0);
     prompter().warning(QStringLiteral("Hata"),

@@ -13,6 +13,7 @@
 
 #include "store/prompter.h"
 #include "store/yedekleme.h"
+#include "ui/app/masaustu.h"
 
 namespace {
 
@@ -96,5 +97,6 @@ void Tyedek_sil_F::KlasoruGosterClick() {
                                                    QStringLiteral(" Dosyası Bulunamadı.."));
     return;
   }
-  url_ac(QUrl::fromLocalFile(yedek_dizini_));
+  const QUrl url = QUrl::fromLocalFile(yedek_dizini_);
+  if (!url_ac || !url_ac(url)) acilamadi_bildir(url);
 }
