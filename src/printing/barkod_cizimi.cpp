@@ -2,14 +2,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
+#include "barcode/code39.h"
 #include "barcode/cp1254.h"
 #include "barcode/ean.h"
 #include "barcode/errors.h"
 #include "barcode/matrix.h"
 #include "barcode/renderer.h"
-#include "birim.h"
 #include "i18n/mesajlar.h"
 #include "store/barkod_kurallari.h"
 
@@ -129,6 +130,12 @@ EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara,
   bool ok = false;
   const QByteArray metin = barcode::toCp1254(veri, &ok);
   if (!ok) return {D::Gecersiz, {}, QStringLiteral("characters outside Windows-1254")};
+  // Code 39 has no lower case: its bars would say the capital under a caption the user did not
+  // type. Only Full ASCII encodes it.
+  if (const auto* c39 = r.SymbologyAs<TFTCode39>(); c39 && !c39->FullAscii()) {
+    for (const QChar c : veri)
+      if (c.isLower()) return {D::Gecersiz, {}, QStringLiteral("lower case letter: %1").arg(c)};
+  }
   QByteArray alinan = metin;
   try {
     r.ValidateCaption(alinan);
@@ -142,6 +149,62 @@ EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara,
             {},
             QStringLiteral("%1 takes at most %2 characters").arg(format).arg(alinan.size())};
   return {D::Tamam, metin, {}};
+}
+
+int sessiz_bolge_modulu(const QString& symbology) {
+  struct Satir {
+    const char* ad;
+    int modul;
+  };
+  static constexpr Satir satirlar[] = {
+      {"EAN 13", 11},              // ISO/IEC 15420: 11 left, 7 right
+      {"EAN 8", 7},                // ISO/IEC 15420: 7 each side
+      {"UPC A", 9},                // ISO/IEC 15420: 9 each side
+      {"UPC E", 9},                // ISO/IEC 15420: 9 left, 7 right
+      {"Code 128", 10},            // ISO/IEC 15417: 10 each side
+      {"EAN 128", 10},             // GS1 General Specifications: 10 each side
+      {"Code 39", 10},             // ISO/IEC 16388: 10 each side
+      {"Codabar", 10},             // ANSI/AIM BC3: 10 each side
+      {"Code 2 of 5", 10},         // AIM Industrial 2 of 5: 10 each side
+      {"Interleaved 2 of 5", 10},  // ISO/IEC 16390: 10 each side
+      {"POSTNET", 8},              // USPS DMM 708.4: 1/8 inch, about 8 of its 15-mil pitches
+  };
+  for (const Satir& s : satirlar)
+    if (symbology == QLatin1String(s.ad)) return s.modul;
+  return 0;  // two-dimensional symbols carry their own quiet zone inside their margins
+}
+
+QString barkod_nedeni_turkce(const QString& neden) {
+  struct Ceviri {
+    const char* kalip;  // the whole reason; groups are carried over as %1, %2
+    const char* turkce;
+  };
+  static const Ceviri ceviriler[] = {
+      {R"(Invalid character: (.*))", "Geçersiz karakter: %1"},
+      {R"(lower case letter: (.*))", "Code 39 küçük harf kodlamaz: %1"},
+      {R"(Invalid Caption Length)", "Numaranın uzunluğu bu formata uymuyor"},
+      {R"(Invalid Character for (\S+) Character Set: (.*))",
+       "%1 karakter kümesinde olmayan karakter: %2"},
+      {R"(Invalid Character Set (?:shift|switch) from (\S+) to (\S+)\.)",
+       "%1 karakter kümesinden %2 kümesine geçilemiyor"},
+      {R"(Data does not start with an AI)", "Veri bir uygulama tanımlayıcısı (AI) ile başlamıyor"},
+      {R"(Malformed AI in input data)", "Veride hatalı bir uygulama tanımlayıcısı (AI) var"},
+      {R"(Supplemental Encodation must be 0, 2 or 5 digits\.)",
+       "Ek kod 0, 2 ya da 5 haneli olmalı"},
+      {R"(unknown symbology '(.*)')", "Bilinmeyen barkod formatı: %1"},
+      {R"(characters outside Windows-1254)",
+       "Türkçe kod sayfasında (Windows-1254) olmayan karakter var"},
+      {R"((.*) takes at most (\d+) characters)", "%1 en çok %2 karakter alır"},
+  };
+  for (const Ceviri& c : ceviriler) {
+    const QRegularExpression k(QStringLiteral("^%1$").arg(QString::fromUtf8(c.kalip)));
+    const QRegularExpressionMatch m = k.match(neden);
+    if (!m.hasMatch()) continue;
+    QString t = QString::fromUtf8(c.turkce);
+    for (int i = 1; i <= m.lastCapturedIndex(); ++i) t = t.arg(m.captured(i));
+    return t;
+  }
+  return neden;
 }
 
 void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
@@ -158,15 +221,10 @@ void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b) {
   r.SetCaption(b.caption);
   r.SetOrientation(barkod_yonu(b.yon));
   r.SetAlignment(barkod_hizasi(b.hizalama));
-  // The margins are screen pixels of the design (report units); on a printer they cover the same
-  // millimetres, not the same number of its much smaller dots.
-  const QPaintDevice* d = p.device();
-  const double sx = d ? d->logicalDpiX() / 96.0 : 1.0;
-  const double sy = d ? d->logicalDpiY() / 96.0 : 1.0;
-  r.Margins().SetLeft(birim::R(b.solMargin * sx));
-  r.Margins().SetTop(birim::R(b.ustMargin * sy));
-  r.Margins().SetRight(birim::R(b.sagMargin * sx));
-  r.Margins().SetBottom(birim::R(b.altMargin * sy));
+  r.Margins().SetLeft(b.solMargin);
+  r.Margins().SetTop(b.ustMargin);
+  r.Margins().SetRight(b.sagMargin);
+  r.Margins().SetBottom(b.altMargin);
   r.SetFont(b.font);
   r.SetTextColor(b.fontRengi);
   r.SetBackColor(b.arkaPlan);

@@ -21,10 +21,6 @@ struct KagitSecimi {
 // The paper a stored name selects. An unknown name selects A4; custom names take the given size.
 KagitSecimi kagit_sec(const QString& ad, double ozelEn, double ozelBoy);
 
-// The Windows printer interface's number (DMPAPER_*) of a standard paper name; nothing for
-// "Default" and names outside the table.
-std::optional<int> kagit_dmpaper(const QString& ad);
-
 // The 27 standard names in list order (without "Custom"); membership is case-sensitive.
 const QStringList& standart_kagit_adlari();
 // The 28 names offered by the paper list, "Custom" included.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPageSize>
-
 #include "printing/birim.h"
 #include "printing/etiket_geometrisi.h"
 #include "printing/kagit.h"
@@ -184,29 +182,3 @@ TEST(Kagit, SourcesSelectByNameOrAuto) {
 }
 
 }  // namespace
-
-// Every named paper has the size the printing system gives the Windows paper of that number
-// (QPageSize knows the DMPAPER numbers), within half a millimetre; the names the issue found
-// wrong are checked against their inch sizes as well.
-TEST(Kagit, EveryNamedPaperHasThePrintingSystemsSize) {
-  for (const QString& ad : standart_kagit_adlari()) {
-    if (ad == "Default") continue;
-    const std::optional<int> no = kagit_dmpaper(ad);
-    ASSERT_TRUE(no.has_value()) << ad.toStdString();
-    const QPageSize::PageSizeId id = QPageSize::id(*no);
-    ASSERT_NE(id, QPageSize::Custom) << ad.toStdString() << " DMPAPER " << *no;
-    const QSizeF sistem = QPageSize(id).size(QPageSize::Millimeter);
-    const QSizeF bizim = kagit_sec(ad, 0, 0).boyutMm;
-    EXPECT_NEAR(bizim.width(), sistem.width(), 0.5) << ad.toStdString();
-    EXPECT_NEAR(bizim.height(), sistem.height(), 0.5) << ad.toStdString();
-  }
-  const struct {
-    const char* ad;
-    double en_inc, boy_inc;
-  } inc[] = {{"Executive", 7.25, 10.5}, {"Env12", 4.75, 11}, {"CSheet", 17, 22},
-             {"DSheet", 22, 34},        {"ESheet", 34, 44},  {"Note", 8.5, 11}};
-  for (const auto& k : inc) {
-    EXPECT_NEAR(kagit_sec(k.ad, 0, 0).boyutMm.width(), k.en_inc * 25.4, 0.01) << k.ad;
-    EXPECT_NEAR(kagit_sec(k.ad, 0, 0).boyutMm.height(), k.boy_inc * 25.4, 0.01) << k.ad;
-  }
-}

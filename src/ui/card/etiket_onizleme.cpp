@@ -7,7 +7,6 @@
 
 #include "barcode/cp1254.h"
 #include "printing/barkod_cizimi.h"
-#include "printing/birim.h"
 #include "printing/sheet_painter.h"
 #include "ui/widgets/qrbarcode.h"
 
@@ -178,12 +177,10 @@ void barkodu_uygula(TFTQRBarcode& kontrol, const BarcodeItem& b, double ppi) {
   kontrol.SetText(barcode::fromCp1254(b.caption));
   kontrol.SetOrientation(barkod_yonu(b.yon));
   kontrol.SetAlignment(barkod_hizasi(b.hizalama));
-  // Report units, as the printed label scales them to its device.
-  const double o = ppi / 96.0;
-  kontrol.Margins().SetLeft(birim::R(b.solMargin * o));
-  kontrol.Margins().SetTop(birim::R(b.ustMargin * o));
-  kontrol.Margins().SetRight(birim::R(b.sagMargin * o));
-  kontrol.Margins().SetBottom(birim::R(b.altMargin * o));
+  kontrol.Margins().SetLeft(b.solMargin);
+  kontrol.Margins().SetTop(b.ustMargin);
+  kontrol.Margins().SetRight(b.sagMargin);
+  kontrol.Margins().SetBottom(b.altMargin);
   kontrol.setFont(b.font);
   kontrol.Renderer().SetTextColor(b.fontRengi);
   kontrol.SetColor(b.arkaPlan);
