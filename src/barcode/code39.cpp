@@ -144,7 +144,9 @@ ElementWidths TFTCode39::Elements() const {
 }
 
 QByteArray TFTCode39::GetDisplayText() {
-  QByteArray text = caption();
+  // The caption says what the bars say: without Full ASCII a lower-case letter is encoded as its
+  // capital, so it is shown as one.
+  QByteArray text = FullAscii() ? caption() : EncodedText();
   if (UseCheckDigit()) text += code39::checkCharacter(EncodedText());
   return DisplayStartStopChars() ? '*' + text + '*' : text;
 }

@@ -34,8 +34,9 @@ const char* kullanim =
     "                      [--calibration PRINTER]\n"
     "Prints the active company's labels (each record as often as its print count says; an\n"
     "empty count prints once, 0 not at all) from position N of the first sheet onwards.\n"
-    "A record whose number its symbology refuses stops the run before anything is printed;\n"
-    "with --skip-invalid its labels are printed without a barcode.\n"
+    "A record whose number its symbology refuses, or whose barcode does not fit its label,\n"
+    "stops the run before anything is printed; with --skip-invalid its labels are printed\n"
+    "without a barcode.\n"
     "A printer's sheets follow its calibration (Yazıcı Ayarları); a PDF follows none unless\n"
     "--calibration PRINTER asks for that printer's (a PDF to be printed there).\n";
 
@@ -144,6 +145,7 @@ int verb_print(const QStringList& args, QTextStream& out, QTextStream& err) {
       hedef = std::make_unique<YaziciHedefi>(*yazici);
     }
 
+    hedef->baslik_ver(liste_basligi(data));
     const SeriSonuc sonuc = liste_calismasini_yazdir(
         data, s.frames, d, *hedef, {}, terminal_ilerlemesi(err, QStringLiteral("printing sheet")));
     if (!sonuc.tamam || !hedef->bitir()) return hata(err, hedef->hata());

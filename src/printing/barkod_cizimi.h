@@ -61,6 +61,14 @@ struct EtiketBarkodu {
 EtiketBarkodu etiket_barkodu(const QString& format, const QString& numara,
                              const SembolSecenekleri& secenekler = {});
 
+// The quiet zone a symbology needs on each side of its bars, in modules (its standard's
+// figure; the larger side where they differ, since a turned symbol may start on either end).
+int sessiz_bolge_modulu(const QString& symbology);
+
+// A reason of etiket_barkodu (the kit's words, in English) in Turkish for the windows; a reason
+// it does not know is kept as it is.
+QString barkod_nedeni_turkce(const QString& neden);
+
 // Draws `b` into `kutu` (device pixels of p's device). A caption the symbology refuses draws
 // nothing: on paper there is no sample symbol.
 void barkod_ciz(QPainter& p, const QRect& kutu, const BarcodeItem& b);

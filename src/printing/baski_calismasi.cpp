@@ -65,11 +65,8 @@ void etiket_basildi(KayitKaynagi& k, BaskiDurumu& d) {
 
 // ---- Start-position dialog rules ------------------------------------------------------------
 
-BaslangicSecimi::BaslangicSecimi(int aktifsayi, int topetiket, bool listeAcik)
-    : aktifsayi_(aktifsayi),
-      topetiket_(topetiket),
-      listeAcik_(listeAcik),
-      sinir_(std::max(1, listeAcik ? std::max(topetiket, aktifsayi) : aktifsayi)) {}
+BaslangicSecimi::BaslangicSecimi(int aktifsayi, int topetiket, bool liste)
+    : aktifsayi_(aktifsayi), topetiket_(topetiket), liste_(liste), sinir_(std::max(1, aktifsayi)) {}
 
 BaslangicSecimi BaslangicSecimi::kart_calismasi(int aktifsayi) {
   BaslangicSecimi b(aktifsayi, 0, false);
@@ -81,7 +78,7 @@ BaslangicSecimi BaslangicSecimi::kart_calismasi(int aktifsayi) {
 BaslangicSecimi BaslangicSecimi::liste_calismasi(int aktifsayi, int topetiket) {
   BaslangicSecimi b(aktifsayi, topetiket, true);
   b.bas_ = 1;
-  b.bit_ = topetiket < b.sinir_ ? b.sinirla(1 + topetiket - 1) : b.sinir_;
+  b.bit_ = std::max(1, topetiket);
   return b;
 }
 
@@ -94,30 +91,44 @@ std::optional<int> BaslangicSecimi::toplam() const {
   return *bit_ - *bas_ + 1;
 }
 
+std::optional<int> BaslangicSecimi::sayfalar() const {
+  if (!bas_ || !bit_) return std::nullopt;
+  return (*bit_ + sinir_ - 1) / sinir_;
+}
+
 void BaslangicSecimi::baslangic_degisti(std::optional<int> v) {
   if (!v) {
     bas_.reset();
     return;
   }
   bas_ = sinirla(*v);
-  if (listeAcik_) bit_ = topetiket_ < sinir_ ? sinirla(*bas_ + topetiket_ - 1) : sinir_;
+  // Every label of a list prints, however late it starts; the last falls on a later sheet.
+  if (liste_) bit_ = *bas_ + std::max(1, topetiket_) - 1;
   if (bit_ && *bit_ < *bas_) bit_ = bas_;
 }
 
-void BaslangicSecimi::bitis_degisti(std::optional<int> v) {
+void BaslangicSecimi::bitis_yaziliyor(std::optional<int> v) {
+  if (liste_) return;  // the end of a list run follows its start
   if (!v) {
     bit_.reset();
     return;
   }
-  bit_ = std::max(1, *v);
-  if (*bit_ > sinir_) bit_ = sinir_;
+  bit_ = std::clamp(*v, 1, sinir_);
+}
+
+void BaslangicSecimi::bitis_degisti(std::optional<int> v) {
+  bitis_yaziliyor(v);
+  if (liste_ || !bit_) return;
   if (bas_ && *bit_ < *bas_) bas_ = bit_;
 }
 
 void BaslangicSecimi::dizayn_degisti(int aktifsayi) {
   aktifsayi_ = aktifsayi;
-  if (listeAcik_) return;  // the list run keeps its own limits
   sinir_ = std::max(1, aktifsayi);
+  if (liste_) {
+    baslangic_degisti(bas_);
+    return;
+  }
   bit_ = sinir_;
   if (bas_) bas_ = sinirla(*bas_);
 }

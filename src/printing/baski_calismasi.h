@@ -57,23 +57,31 @@ void etiket_basildi(KayitKaynagi& k, BaskiDurumu& d);
 
 // ---- Start-position dialog rules ------------------------------------------------------------
 
-// The two position boxes and their rules; the dialog only mirrors this state.
+// The two position boxes and their rules; the dialog only mirrors this state. The start is a
+// position of the first sheet (1 .. aktifsayi). A card run fills the positions from the start to
+// the end of one sheet. A list run prints all of its labels from the start on, continuing on the
+// next sheets: its end is where the last label falls, counted on over the sheets, and follows the
+// start.
 class BaslangicSecimi {
  public:
   // Card run: 1 .. aktifsayi, start 1, end aktifsayi.
   static BaslangicSecimi kart_calismasi(int aktifsayi);
-  // List run: 1 .. max(topetiket, aktifsayi); end preset from the start and topetiket.
+  // List run of topetiket labels: start 1, end topetiket.
   static BaslangicSecimi liste_calismasi(int aktifsayi, int topetiket);
 
   int sinir() const { return sinir_; }
+  bool liste() const { return liste_; }
   std::optional<int> baslangic() const { return bas_; }
   std::optional<int> bitis() const { return bit_; }
   // "Toplam :" value, when both boxes hold numbers.
   std::optional<int> toplam() const;
-  // The boxes are hidden while the list window is open and the run does not fit on one sheet.
-  bool kutular_gizli() const { return listeAcik_ && aktifsayi_ < topetiket_; }
+  // Sheets the run fills, when both boxes hold numbers.
+  std::optional<int> sayfalar() const;
 
   void baslangic_degisti(std::optional<int> v);
+  // The end box while it is typed: an end above the limit is held there; the start stays.
+  void bitis_yaziliyor(std::optional<int> v);
+  // The end box when its typing is done: an end below the start takes the start with it.
   void bitis_degisti(std::optional<int> v);
   // A design was chosen: new positions per sheet.
   void dizayn_degisti(int aktifsayi);
@@ -83,11 +91,11 @@ class BaslangicSecimi {
   Karar tamam(BaskiDurumu& d) const;
 
  private:
-  BaslangicSecimi(int aktifsayi, int topetiket, bool listeAcik);
+  BaslangicSecimi(int aktifsayi, int topetiket, bool liste);
   int sinirla(int v) const;
   int aktifsayi_;
   int topetiket_;
-  bool listeAcik_;
+  bool liste_;
   int sinir_;
   std::optional<int> bas_;
   std::optional<int> bit_;

@@ -71,6 +71,32 @@ void BarkodsuzKayitlar::ekle(Kayit k, int etiket) {
   if (ilkler.size() < enCok) ilkler.push_back(std::move(k));
 }
 
+namespace {
+
+// The design read once, only to measure each record's barcode against its label.
+struct BarkodOlcusu {
+  SembolSecenekleri secenekler;
+  std::optional<EtiketSablonu> sablon;
+  BarkodOlcusu(TData& data, const KayitKaynagi& kayit) {
+    secenekler = sembol_secenekleri(alan_okuyucu(data.bar_dzyn));
+    if (data.bar_dzyn.IsEmpty()) return;
+    SayfaGirdisi g = gecerli_girdi(data, false);
+    g.olcum = false;
+    g.sigmaUyarisi = false;
+    sablon.emplace(g, kayit);
+  }
+  // Why the record's label goes without a barcode; nullopt when it prints one (or has no number).
+  std::optional<QString> neden(const QString& format, const QString& numara) const {
+    const EtiketBarkodu e = etiket_barkodu(format, numara, secenekler);
+    if (e.durum == EtiketBarkodu::Durum::Gecersiz) return e.neden;
+    if (e.tamam() && sablon)
+      if (QString t = sablon->barkod_tasmasi(format, e.metin); !t.isEmpty()) return t;
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
 BarkodsuzKayitlar barkodsuz_kayitlar(TData& data, size_t enCok) {
   BarkodsuzKayitlar b;
   b.enCok = enCok;
@@ -78,46 +104,65 @@ BarkodsuzKayitlar barkodsuz_kayitlar(TData& data, size_t enCok) {
   Field& numara = liste.FieldByName(QStringLiteral("Numarasi"));
   Field& format = liste.FieldByName(QStringLiteral("Formati"));
   Field& adet = liste.FieldByName(QStringLiteral("BASKI_ADEDI"));
-  const SembolSecenekleri secenekler = sembol_secenekleri(alan_okuyucu(data.bar_dzyn));
+  liste.First();
+  const BarkodOlcusu olcu(data, TabloKaynagi(liste, /*bosBir=*/true));
   for (liste.First(); !liste.Eof(); liste.Next()) {
     const int etiket = adet.IsNull() ? 1 : etiket_katkisi(adet.AsFloat());
     if (etiket <= 0) continue;
-    const EtiketBarkodu e = etiket_barkodu(format.AsString(), numara.AsString(), secenekler);
-    if (e.durum == EtiketBarkodu::Durum::Gecersiz)
-      b.ekle({numara.AsString(), format.AsString(), e.neden}, etiket);
+    if (const auto neden = olcu.neden(format.AsString(), numara.AsString()))
+      b.ekle({numara.AsString(), format.AsString(), *neden}, etiket);
   }
   liste.First();
   return b;
 }
 
-BarkodsuzKayitlar barkodsuz_gecerli_kayit(TData& data) {
+BarkodsuzKayitlar barkodsuz_gecerli_kayit(TData& data, int etiket) {
   BarkodsuzKayitlar b;
   Dataset& kayit = data.bar_bilgi;
   const QString numara = kayit.FieldByName(QStringLiteral("Numarasi")).AsString();
   const QString format = kayit.FieldByName(QStringLiteral("Formati")).AsString();
-  const EtiketBarkodu e =
-      etiket_barkodu(format, numara, sembol_secenekleri(alan_okuyucu(data.bar_dzyn)));
-  if (e.durum == EtiketBarkodu::Durum::Gecersiz) b.ekle({numara, format, e.neden}, 1);
+  const BarkodOlcusu olcu(data, TekKayit(alan_okuyucu(kayit)));
+  if (const auto neden = olcu.neden(format, numara)) b.ekle({numara, format, *neden}, etiket);
   return b;
 }
 
-bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b) {
+bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b, int etiketler, int sayfalar) {
   if (b.kayitlar == 0) return true;
-  QString t = QStringLiteral(
-                  "Barkod numarası, barkod formatına uymayan %1 kayıt var. Bu kayıtların %2 "
-                  "etiketi barkodsuz yazdırılacak:\r\r")
-                  .arg(b.kayitlar)
-                  .arg(b.etiketler);
+  QString t = QStringLiteral("Bu baskıda %1 etiket %2 sayfaya yazdırılacak.\r\r")
+                  .arg(etiketler)
+                  .arg(sayfalar);
+  t += QStringLiteral(
+           "Barkod numarası, barkod formatına uymayan ya da barkodu etikete sığmayan %1 kayıt "
+           "var. Bu kayıtların %2 etiketi barkodsuz yazdırılacak:\r\r")
+           .arg(b.kayitlar)
+           .arg(b.etiketler);
   // With the reason: a design's symbol option can refuse a number that fits its format.
   for (const auto& k : b.ilkler)
     t += k.numara + QStringLiteral("  (") + k.format + QStringLiteral(")") +
-         (k.neden.isEmpty() ? QString() : QStringLiteral(": ") + k.neden) + QStringLiteral("\r");
+         (k.neden.isEmpty() ? QString() : QStringLiteral(": ") + barkod_nedeni_turkce(k.neden)) +
+         QStringLiteral("\r");
   if (b.kayitlar > int(b.ilkler.size()))
     t += QStringLiteral("... ve %1 kayıt daha\r").arg(b.kayitlar - int(b.ilkler.size()));
   t += QStringLiteral("\rYine de yazdırılsın mı?");
   return prompter().question(QStringLiteral("UYARI"), t, PromptIcon::Warning,
                              PromptButton::Yes | PromptButton::No,
                              PromptButton::No) == PromptButton::Yes;
+}
+
+QString liste_basligi(TData& data) {
+  Dataset& liste = data.bar_bilgi;
+  Field& numara = liste.FieldByName(QStringLiteral("Numarasi"));
+  Field& adet = liste.FieldByName(QStringLiteral("BASKI_ADEDI"));
+  QString ilk, son;
+  bool var = false;
+  for (liste.First(); !liste.Eof(); liste.Next()) {
+    if ((adet.IsNull() ? 1 : etiket_katkisi(adet.AsFloat())) <= 0) continue;
+    son = numara.AsString();
+    if (!var) ilk = son;
+    var = true;
+  }
+  liste.First();
+  return is_basligi(data.bar_dzyn.FieldByName(QStringLiteral("DIZAYN_ADI")).AsString(), ilk, son);
 }
 
 SeriSonuc liste_calismasini_yazdir(TData& data, bool cerceve, BaskiDurumu& d, SayfaHedefi& hedef,

@@ -33,7 +33,7 @@ int liste_calismasini_hazirla(TData& data, BaskiDurumu& d = baski_durumu,
                               bool bosSayilariYaz = true);
 
 // Records of a run whose labels would go without their barcode: the symbology refuses the number,
-// or it would print as another number (see etiket_barkodu).
+// it would print as another number (see etiket_barkodu), or its barcode does not fit the label.
 struct BarkodsuzKayitlar {
   struct Kayit {
     QString numara;
@@ -48,14 +48,20 @@ struct BarkodsuzKayitlar {
 };
 
 // The listed records of "bar_bilgi" that print (a print count other than 0; an empty count counts
-// 1) and whose number cannot be printed. Leaves the list at its first record.
+// 1) and whose barcode cannot be printed on the current design. Leaves the list at its first
+// record.
 BarkodsuzKayitlar barkodsuz_kayitlar(TData& data, size_t enCok = 5);
-// The current record of "bar_bilgi" (a card run), counted as one label.
-BarkodsuzKayitlar barkodsuz_gecerli_kayit(TData& data);
+// The current record of "bar_bilgi" in a card run of `etiket` labels, all of them showing it.
+BarkodsuzKayitlar barkodsuz_gecerli_kayit(TData& data, int etiket = 1);
 
 // Before a run from the windows: when some labels would go without their barcode, one question
-// names how many and the first numbers and lets the user go on or stop. True: print.
-bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b);
+// says how many labels on how many sheets the run prints, names the records and how many of those
+// labels go without a barcode, and lets the user go on or stop. True: print.
+bool barkodsuz_baskiya_devam(const BarkodsuzKayitlar& b, int etiketler, int sayfalar);
+
+// The print job title of a list run over the listed records of "bar_bilgi" on the current design:
+// the numbers of its first and last printed record. Leaves the list at its first record.
+QString liste_basligi(TData& data);
 
 // A whole serial run of the prepared list run from position d.ilk_baslangic of the first sheet:
 // the design is read once, then sheet after sheet is built from the list and handed to `hedef`.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
 
@@ -43,6 +44,8 @@ bool PdfHedefi::sayfa(const Sheet& s) {
     yazici_ = std::make_unique<QPdfWriter>(dosya_.get());
     yazici_->setResolution(dpi_);
     yazici_->setCreator(QStringLiteral("Kartelon"));
+    if (!baslik_.isEmpty() || !s.page.baslik.isEmpty())
+      yazici_->setTitle(baslik_.isEmpty() ? s.page.baslik : baslik_);
     sayfa_kur(*yazici_, s.page);
     ressam_ = std::make_unique<QPainter>();
     if (!ressam_->begin(yazici_.get())) {
@@ -93,6 +96,7 @@ bool YaziciHedefi::sayfa(const Sheet& s) {
   }
   if (!ressam_) {
     sayfa_kur(yazici_, s.page, &yazici_);
+    if (!baslik_.isEmpty()) yazici_.setDocName(baslik_);
     ressam_ = std::make_unique<QPainter>();
     if (!ressam_->begin(&yazici_)) {
       hata_ = QStringLiteral("cannot print on '%1'").arg(yazici_.printerName());
@@ -112,6 +116,24 @@ bool YaziciHedefi::bitir() {
   ressam_.reset();
   if (!ok) hata_ = QStringLiteral("printing on '%1' failed").arg(yazici_.printerName());
   return ok;
+}
+
+QString yazici_hatasi_turkce(const QString& hata) {
+  if (hata == varsayilan_yazici_yok) return varsayilan_yazici_yok_turkce;
+  struct Ceviri {
+    const char* kalip;
+    const char* turkce;
+  };
+  static const Ceviri ceviriler[] = {
+      {"^cannot print on '(.*)'$", "'%1' yazıcısına yazdırılamıyor."},
+      {"^the printer '(.*)' refused a new page$", "'%1' yazıcısı yeni bir sayfayı kabul etmedi."},
+      {"^printing on '(.*)' failed$", "'%1' yazıcısına yazdırma tamamlanamadı."},
+  };
+  for (const Ceviri& c : ceviriler) {
+    const QRegularExpressionMatch m = QRegularExpression(QLatin1String(c.kalip)).match(hata);
+    if (m.hasMatch()) return QString::fromUtf8(c.turkce).arg(m.captured(1));
+  }
+  return hata;
 }
 
 QImage sayfa_resmi(const Sheet& s, int dpi) {

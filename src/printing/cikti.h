@@ -26,11 +26,14 @@ class SayfaHedefi {
   // its printer's stored calibration, a PDF with none.
   void kalibrasyonu_ver(const YaziciKalibrasyonu& k) { kalibrasyon_ = k; }
   const YaziciKalibrasyonu& kalibrasyon() const { return kalibrasyon_; }
+  // The title of the whole output (a job of many sheets); by default the first sheet's.
+  void baslik_ver(const QString& b) { baslik_ = b; }
 
  protected:
   // Paints one sheet through the calibration.
   void ciz(QPainter& p, const Sheet& s) const;
   QString hata_;
+  QString baslik_;
   YaziciKalibrasyonu kalibrasyon_;
 };
 
@@ -57,6 +60,12 @@ class PdfHedefi final : public SayfaHedefi {
 // the application's error handler answers with its default-printer advice.
 inline const QString varsayilan_yazici_yok =
     QStringLiteral("There is no default printer currently selected");
+
+// Turkish as the windows show a printer target's error (hata()); other texts are kept.
+QString yazici_hatasi_turkce(const QString& hata);
+// How the windows say varsayilan_yazici_yok.
+inline const QString varsayilan_yazici_yok_turkce =
+    QStringLiteral("Seçili bir varsayılan yazıcı yok (%1)").arg(varsayilan_yazici_yok);
 
 // A printer: the page is set up from the first sheet (paper, source, orientation, no margins). A
 // printer without a name (no default printer) fails with varsayilan_yazici_yok. A printer takes

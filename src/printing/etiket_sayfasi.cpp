@@ -227,7 +227,8 @@ EtiketSablonu::EtiketSablonu(const SayfaGirdisi& g, const KayitKaynagi& kayit) :
   }
 
   // Nothing to fit when no label ahead prints a barcode; the card's preview has its own warning.
-  if (barkodGorunur_ && barkodKontrolu_ && barkodBasilir_ && !g_.onizleme) sigma_kontrolu();
+  if (barkodGorunur_ && barkodKontrolu_ && barkodBasilir_ && !g_.onizleme && g_.sigmaUyarisi)
+    sigma_kontrolu();
 }
 
 int EtiketSablonu::etiket_sayisi_sayfada() const {
@@ -363,8 +364,11 @@ Sheet EtiketSablonu::sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const {
   if (g_.olcum) return s;
   s.items.reserve(static_cast<size_t>(std::max(0, d.etiket_sayisi)) * (metinler_.size() + 4));
   const int son = d.basetiket + d.etiket_sayisi - 1;
+  QString ilkNumara, sonNumara;
   for (int i = d.basetiket; i <= son; ++i) {
     if (d.liste_modu && !siradaki_kayda_gel(kayit)) break;  // every copy is placed
+    sonNumara = kayit.alan(QStringLiteral("Numarasi")).toString();
+    if (s.etiketler == 0) ilkNumara = sonNumara;
     etiket_ekle(s, i, kayit);
     ++s.etiketler;
     if (d.liste_modu) {
@@ -372,7 +376,16 @@ Sheet EtiketSablonu::sayfa_olustur(KayitKaynagi& kayit, BaskiDurumu& d) const {
       etiket_basildi(kayit, d);
     }
   }
+  s.page.baslik =
+      is_basligi(g_.dizayn(QStringLiteral("DIZAYN_ADI")).toString(), ilkNumara, sonNumara);
   return s;
+}
+
+QString is_basligi(const QString& dizayn, const QString& ilk, const QString& son) {
+  QString t = QStringLiteral("Kartelon - ") + dizayn;
+  if (!ilk.isEmpty() || !son.isEmpty())
+    t += QStringLiteral(": ") + (ilk == son ? ilk : ilk + QStringLiteral(" - ") + son);
+  return t;
 }
 
 void EtiketSablonu::etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const {
@@ -429,6 +442,12 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     barkod = {EtiketBarkodu::Durum::Tamam, barkod_metni(ean_veri_kismi(numara, format)), {}};
   else if (barkodGorunur_ && !g_.onizleme)
     barkod = etiket_barkodu(format, numara, secenekler_);
+  QSize boyut;
+  if (barkod.tamam()) boyut = barkod_olcusu(format, barkod.metin);
+  // On paper a barcode that does not fit its label is left out: it would cover the next label or
+  // run off the page, and not scan. The run has named it before printing.
+  if (barkod.tamam() && !g_.onizleme && !tasma_nedeni(boyut).isEmpty())
+    barkod.durum = EtiketBarkodu::Durum::Gecersiz;
   if (barkodsuz) *barkodsuz = barkod.durum == EtiketBarkodu::Durum::Gecersiz;
   if (barkod.tamam()) {
     BarcodeItem b;
@@ -442,17 +461,14 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     b.font = barkodFont_;
     b.fontRengi = barkodRengi_;
     b.secenekler = secenekler_;
-    // The control sizes itself along the bars to its own text; across them it is the bar length.
-    const int bar = barBoyu_.value_or(50);
-    const QSize boyut =
-        dikey_ ? QSize(bar, barkod_dogal_genislik(b.symbology, b.caption, b.ustMargin, b.altMargin,
-                                                  bar - b.solMargin - b.sagMargin, b.secenekler))
-               : QSize(barkod_dogal_genislik(b.symbology, b.caption, b.solMargin, b.sagMargin,
-                                             bar - b.ustMargin - b.altMargin, b.secenekler),
-                       bar);
     const BarkodKutusu kutu = barkod_kutusu(duzen_, k, barkodSol_, barkodUst_, hizalamaNo_, boyut);
     b.rect = kutu.rect;
     b.hizalama = kutu.hizalama;
+    // A module is 10 mils, just under one report unit: the zone is taken a unit a module, along
+    // the bars' run from both ends of the box.
+    const double bolge = sessiz_bolge_modulu(format);
+    b.sessizBolge =
+        dikey_ ? kutu.rect.adjusted(0, -bolge, 0, bolge) : kutu.rect.adjusted(-bolge, 0, bolge, 0);
     out.push_back({0, std::move(b)});
   }
 
@@ -472,6 +488,45 @@ std::vector<EtiketNesnesi> EtiketSablonu::etiket_nesneleri(const EtiketKosesi& k
     metinKoy(m, m.tanim + kayit.alan(QStringLiteral("YAZI_METNI_%1").arg(m.slot)).toString());
   if (tarih_) metinKoy(*tarih_, tarih_->tanim + tarih_saat_metni());
   return out;
+}
+
+QSize EtiketSablonu::barkod_olcusu(const QString& format, const QByteArray& metin) const {
+  // The control sizes itself along the bars to its own text; across them it is the bar length.
+  const int bar = barBoyu_.value_or(50);
+  return dikey_ ? QSize(bar, barkod_dogal_genislik(format, metin, marjin_[1], marjin_[3],
+                                                   bar - marjin_[0] - marjin_[2], secenekler_))
+                : QSize(barkod_dogal_genislik(format, metin, marjin_[0], marjin_[2],
+                                              bar - marjin_[1] - marjin_[3], secenekler_),
+                        bar);
+}
+
+QString EtiketSablonu::barkod_tasmasi(const QString& format, const QByteArray& metin) const {
+  return tasma_nedeni(barkod_olcusu(format, metin));
+}
+
+QString EtiketSablonu::tasma_nedeni(QSize boyut) const {
+  if (!barkodGorunur_ || !barkodKontrolu_) return {};
+  const double kk = birim::k();
+  // The room the bars have, report units: across the label from where the barcode stands
+  // (centred and right-aligned barcodes are given the label's width), or down the label when
+  // turned. The control's margins are blank and may reach beyond; its bars may not.
+  double yer = 0;
+  int uzunluk = 0;
+  if (dikey_) {
+    yer = (duzen_.etiketBoyu - barkodUst_) * kk;
+    uzunluk = boyut.height() - marjin_[1] - marjin_[3];
+  } else {
+    const BarkodKutusu kutu =
+        barkod_kutusu(duzen_, EtiketKosesi{0, 0}, barkodSol_, barkodUst_, hizalamaNo_, boyut);
+    yer = hizalamaNo_ == 0 ? (duzen_.etiketEni - barkodSol_) * kk : kutu.rect.width();
+    uzunluk = boyut.width() - marjin_[0] - marjin_[2];
+  }
+  // Half a unit of slack: the design's own rounding, not an overflow.
+  if (uzunluk <= yer + 0.5) return {};
+  const auto mm = [](double u) {
+    return QLocale(QLocale::Turkish).toString(birim::mmFromUnits(u), 'f', 1);
+  };
+  return QStringLiteral("barkod %1 mm, etikette %2 mm yer var").arg(mm(uzunluk), mm(yer));
 }
 
 Sheet etiket_sayfasi_kur(const SayfaGirdisi& g, KayitKaynagi& kayit, BaskiDurumu& d) {

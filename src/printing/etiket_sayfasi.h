@@ -27,6 +27,8 @@ struct SayfaGirdisi {
   // Width in report units of the card's preview barcode, used while the card is open.
   std::function<std::optional<int>()> kartBarkodGenisligi;
   std::function<QDateTime()> saat = [] { return QDateTime::currentDateTime(); };
+  // The design's fit warning on building (off where the barcodes are only being measured).
+  bool sigmaUyarisi = true;
 };
 
 // Labels across and down of a design's sheet, each at least 1.
@@ -66,6 +68,12 @@ class EtiketSablonu {
   std::vector<EtiketNesnesi> etiket_nesneleri(const EtiketKosesi& k, const KayitKaynagi& kayit,
                                               bool* barkodsuz = nullptr) const;
 
+  // Why the barcode `metin` of symbology `format` does not fit its label (it would cover the next
+  // label or run off the paper), in words for the user; empty when it fits. Measured along the
+  // bars from where the barcode stands to the label's edge. On paper such a label goes without
+  // its barcode, as one whose number is refused.
+  QString barkod_tasmasi(const QString& format, const QByteArray& metin) const;
+
  private:
   struct Resim {
     int slot;
@@ -104,6 +112,10 @@ class EtiketSablonu {
   void barkod_sablonu_kur(const KayitKaynagi& kayit);
   void sigma_kontrolu() const;
   void etiket_ekle(Sheet& s, int i, const KayitKaynagi& kayit) const;
+  // The size in report units the barcode control takes for `metin`: its natural length along the
+  // bars, the bar length across them.
+  QSize barkod_olcusu(const QString& format, const QByteArray& metin) const;
+  QString tasma_nedeni(QSize boyut) const;
   QString barkod_numarasi(const KayitKaynagi& kayit) const;
   QString tarih_saat_metni() const;
 

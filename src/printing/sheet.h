@@ -26,7 +26,12 @@ struct SheetPage {
   std::optional<QString> kaynak;  // paper source name; nullopt = leave the source
   double solKenarMm = 10;
   double ustKenarMm = 10;
+  QString baslik;  // the print job's title: the design and the numbers the sheet carries
 };
+
+// A print job's title: "Kartelon - <design>: <first number> - <last number>" (one number when
+// they are the same, none when there is none).
+QString is_basligi(const QString& dizayn, const QString& ilk, const QString& son);
 
 // A design's options of two-dimensional symbols as stored, one text per option field in the
 // order of sembol_secenegi_alanlari() (barkod_cizimi.h); empty: the symbology's own choice.
@@ -49,6 +54,9 @@ struct BarcodeItem {
   QColor fontRengi = Qt::black;
   QColor arkaPlan = Qt::white;
   SembolSecenekleri secenekler;  // the design's two-dimensional symbol options
+  // The bars with their quiet zone, report units: no line or frame is drawn there, or the
+  // symbol would not scan.
+  QRectF sessizBolge;
 };
 
 struct TextItem {

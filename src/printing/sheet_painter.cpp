@@ -3,8 +3,10 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPrinter>
+#include <QRegion>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "barkod_cizimi.h"
 #include "birim.h"
@@ -139,7 +141,32 @@ QRect SheetPainter::cihaz_dikdortgeni(const QRectF& r, double dpiX, double dpiY)
 void SheetPainter::paint(QPainter& p, const Sheet& sheet) {
   const QPaintDevice* d = p.device();
   const Cihaz c{d->logicalDpiX() / 96.0, d->logicalDpiY() / 96.0};
-  for (const SheetItem& item : sheet.items) std::visit([&](const auto& i) { ciz(p, c, i); }, item);
+  // Lines and outlines keep out of every barcode's quiet zone: an outline drawn there is read as
+  // a bar and the symbol does not scan.
+  QRegion bolgeler;
+  for (const SheetItem& item : sheet.items)
+    if (const auto* b = std::get_if<BarcodeItem>(&item); b && !b->sessizBolge.isEmpty())
+      bolgeler += c.kesin(b->sessizBolge).toAlignedRect();
+  const auto cizgi_kutusu = [&](const SheetItem& item) -> std::optional<QRect> {
+    if (const auto* f = std::get_if<FrameItem>(&item)) return c.kesin(f->rect).toAlignedRect();
+    if (const auto* s = std::get_if<ShapeItem>(&item)) return c.kesin(s->rect).toAlignedRect();
+    return std::nullopt;
+  };
+  // An outline's pen reaches half its width (a device pixel, a report unit) beyond its box.
+  const int pay = static_cast<int>(std::ceil(c.sx)) + 1;
+  for (const SheetItem& item : sheet.items) {
+    const std::optional<QRect> kutu = bolgeler.isEmpty() ? std::nullopt : cizgi_kutusu(item);
+    const QRect genis = kutu ? kutu->adjusted(-pay, -pay, pay, pay) : QRect();
+    if (kutu && bolgeler.intersects(genis)) {
+      p.save();
+      // Within a clip already set (the paper), not in place of it.
+      p.setClipRegion(QRegion(genis) - bolgeler, Qt::IntersectClip);
+      std::visit([&](const auto& i) { ciz(p, c, i); }, item);
+      p.restore();
+      continue;
+    }
+    std::visit([&](const auto& i) { ciz(p, c, i); }, item);
+  }
 }
 
 namespace {
@@ -171,7 +198,11 @@ constexpr std::array kaynaklar{
 }  // namespace
 
 void sayfa_kur(QPagedPaintDevice& cihaz, const SheetPage& sayfa, QPrinter* yazici) {
-  if (yazici) yazici->setFullPage(true);
+  if (yazici) {
+    yazici->setFullPage(true);
+    // The job's name in the printing system's queue.
+    if (!sayfa.baslik.isEmpty()) yazici->setDocName(sayfa.baslik);
+  }
   cihaz.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   if (!sayfa.kagitAdi.isEmpty() && sayfa.kagitMm) {
     // A named paper becomes the printing system's paper of that size, so printers know it; a

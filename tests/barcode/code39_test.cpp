@@ -48,9 +48,10 @@ TEST(Code39, EncodesChecksAndDisplaysCaptions) {
       {"check without asterisks", "CODE39", {false, true, false}, "CODE39", "CODE39", "CODE39W"},
       // 35 + 3 = 38, the space.
       {"check character is a space", "Z3", {false, true}, "Z3", "Z3", "*Z3 *"},
-      {"lower case encoded as capitals, printed as typed", "abc", {}, "abc", "ABC", "*abc*"},
+      // ISO/IEC 16388 has no lower case: the bars read "ABC", and so does the caption.
+      {"lower case encoded and shown as capitals", "abc", {}, "abc", "ABC", "*ABC*"},
       // 10 + 11 + 12 = 33 = X.
-      {"lower case checked as capitals", "abc", {false, true}, "abc", "ABC", "*abcX*"},
+      {"lower case checked as capitals", "abc", {false, true}, "abc", "ABC", "*ABCX*"},
       {"Full ASCII lower case", "abc", {true}, "abc", "+A+B+C", "*abc*"},
       // 41 + 10 = 51, 51 mod 43 = 8.
       {"Full ASCII check over the sequences", "a", {true, true}, "a", "+A", "*a8*"},

@@ -142,3 +142,39 @@ TEST(PrintVerbNumbers, RefusedAndEmptyNumbersLeaveOnlyTheirOwnLabelsWithoutABarc
 }
 
 }  // namespace
+
+namespace {
+
+// A barcode longer than its label stops the run and is named, as a refused number is; with
+// --skip-invalid its labels print without it and every other label carries its own.
+TEST(PrintVerbNumbers, BarcodeWiderThanItsLabelIsNamedBeforePrinting) {
+  ScriptedPrompter prompter;
+  OrnekKatalog k;
+  k.dizayn_ekle("Raf", a4_3x8());
+  const QString uzun = QStringLiteral("UZUN-%1").arg(QString(25, QLatin1Char('X')));
+  k.kayit_ekle("KISA-1", 2);
+  k.kayit_ekle(uzun, 1);  // position 3, the right-hand column
+  k.kayit_ekle("KISA-2", 1);
+  k.kapat();
+  const QString pdf = k.tmp.filePath("etiket.pdf");
+
+  CliRun c = calistir({"--root", k.root, "--out", pdf});
+  EXPECT_EQ(c.code, 1);
+  EXPECT_TRUE(c.err.contains("1 record has a number that cannot be printed as a barcode (1 label)"))
+      << c.err.toStdString();
+  EXPECT_TRUE(c.err.contains(uzun + " (Code 128): barkod ")) << c.err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  c = calistir({"--root", k.root, "--out", pdf, "--skip-invalid"});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  EXPECT_EQ(c.out.trimmed(),
+            "4 labels on 1 sheet, 1 of them without a barcode (numbers that cannot be printed)");
+  const std::vector<QImage> sayfalar = pdfPages(pdf, 300);
+  ASSERT_EQ(sayfalar.size(), 1u);
+  EXPECT_EQ(pdfInfo(pdf).title, "Kartelon - Raf: KISA-1 - KISA-2");
+  const char* beklenen[] = {"KISA-1", "KISA-1", "", "KISA-2"};
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(decodeText(a4_3x8_etiketi(sayfalar[0], i, 300)), beklenen[i - 1]) << "position " << i;
+}
+
+}  // namespace

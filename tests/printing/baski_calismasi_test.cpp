@@ -59,7 +59,6 @@ TEST(BaslangicSecimi, CardRunIsLimitedToOneSheet) {
   BaslangicSecimi b = BaslangicSecimi::kart_calismasi(24);
   EXPECT_EQ(b.baslangic(), 1);
   EXPECT_EQ(b.bitis(), 24);
-  EXPECT_FALSE(b.kutular_gizli());
   b.baslangic_degisti(5);
   b.bitis_degisti(10);
   EXPECT_EQ(b.toplam(), 6);
@@ -75,24 +74,59 @@ TEST(BaslangicSecimi, CardRunIsLimitedToOneSheet) {
   EXPECT_EQ(b.baslangic(), 3);
   b.baslangic_degisti(0);
   EXPECT_EQ(b.baslangic(), 1);
+  // Typing "12" key by key with the start at 5: the "1" on the way does not pull the start back.
+  b.baslangic_degisti(5);
+  b.bitis_yaziliyor(1);
+  EXPECT_EQ(b.baslangic(), 5);
+  b.bitis_yaziliyor(12);
+  b.bitis_degisti(12);
+  EXPECT_EQ(b.baslangic(), 5);
+  EXPECT_EQ(b.toplam(), 8);
 }
 
-TEST(BaslangicSecimi, ListRunPresetsTheEndAndHidesBoxesWhenItSpansSheets) {
-  BaslangicSecimi uzun = BaslangicSecimi::liste_calismasi(24, 30);
-  EXPECT_TRUE(uzun.kutular_gizli());
-  EXPECT_EQ(uzun.baslangic(), 1);
-  EXPECT_EQ(uzun.bitis(), 30);
-  BaskiDurumu d;
-  EXPECT_EQ(uzun.tamam(d), BaslangicSecimi::Karar::SeriBaski);
-
-  BaslangicSecimi kisa = BaslangicSecimi::liste_calismasi(24, 10);
-  EXPECT_FALSE(kisa.kutular_gizli());
-  EXPECT_EQ(kisa.bitis(), 10);
-  kisa.baslangic_degisti(20);  // 29 held at the limit 24
-  EXPECT_EQ(kisa.bitis(), 24);
-  EXPECT_EQ(kisa.tamam(d), BaslangicSecimi::Karar::TekSayfa);
-  EXPECT_EQ(d.basetiket, 20);
-  EXPECT_EQ(d.etiket_sayisi, 5);
+// A list run prints every label from any start of the first sheet, continuing on the next ones:
+// 12 labels from position 20 of 24 fill 20-24 and 1-7 of the next sheet (two sheets, none lost).
+TEST(BaslangicSecimi, ListRunStartsAnywhereAndContinuesOnTheNextSheet) {
+  struct Satir {
+    int P, T, bas;
+    int bit, sayfa;
+    BaslangicSecimi::Karar karar;
+  };
+  const Satir satirlar[] = {
+      {24, 12, 1, 12, 1, BaslangicSecimi::Karar::TekSayfa},
+      {24, 12, 5, 16, 1, BaslangicSecimi::Karar::TekSayfa},
+      {24, 12, 13, 24, 1, BaslangicSecimi::Karar::TekSayfa},
+      {24, 12, 20, 31, 2, BaslangicSecimi::Karar::SeriBaski},
+      {24, 12, 24, 35, 2, BaslangicSecimi::Karar::SeriBaski},
+      {24, 12, 40, 35, 2, BaslangicSecimi::Karar::SeriBaski},  // held at the last position
+      {24, 30, 1, 30, 2, BaslangicSecimi::Karar::SeriBaski},
+      {24, 30, 5, 34, 2, BaslangicSecimi::Karar::SeriBaski},
+      {24, 48, 1, 48, 2, BaslangicSecimi::Karar::SeriBaski},
+      {24, 48, 2, 49, 3, BaslangicSecimi::Karar::SeriBaski},
+  };
+  for (const Satir& r : satirlar) {
+    SCOPED_TRACE(testing::Message() << r.T << " from " << r.bas);
+    BaslangicSecimi b = BaslangicSecimi::liste_calismasi(r.P, r.T);
+    EXPECT_EQ(b.bitis(), r.T);
+    b.baslangic_degisti(r.bas);
+    b.bitis_degisti(3);  // the end of a list run is not the user's to cut
+    EXPECT_EQ(b.bitis(), r.bit);
+    EXPECT_EQ(b.toplam(), r.T);
+    EXPECT_EQ(b.sayfalar(), r.sayfa);
+    BaskiDurumu d;
+    EXPECT_EQ(b.tamam(d), r.karar);
+    EXPECT_EQ(d.basetiket, std::min(r.bas, r.P));
+    EXPECT_EQ(d.bitetiket, r.bit);
+    // The serial run's own sheet count agrees.
+    EXPECT_EQ(seri_sayfa_sayisi(d.basetiket, r.T, r.P), r.sayfa);
+  }
+  // Another design: the start is held on its sheet and the end follows.
+  BaslangicSecimi b = BaslangicSecimi::liste_calismasi(24, 12);
+  b.baslangic_degisti(20);
+  b.dizayn_degisti(6);
+  EXPECT_EQ(b.baslangic(), 6);
+  EXPECT_EQ(b.bitis(), 17);
+  EXPECT_EQ(b.sayfalar(), 3);
 }
 
 TEST(BaslangicSecimi, EmptyBoxIsRefused) {

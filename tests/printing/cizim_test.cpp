@@ -112,6 +112,7 @@ TEST(SayfaCizimi, EachMarginKeepsItsSideInEveryRotation) {
     SCOPED_TRACE(std::string("rotation ") + c.aci);
     QVariantMap dz = a4_3x8();
     dz["BARKOD_ACI"] = c.aci;
+    dz["ETIKET_BOYU"] = 45;  // turned, the bars need the room: a longer barcode prints none
     dz["BARKOD_SOL_MARGIN"] = sol;
     dz["BARKOD_UST_MARGIN"] = ust;
     dz["BARKOD_SAG_MARGIN"] = sag;

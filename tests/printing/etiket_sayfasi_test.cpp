@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "decode.h"
 #include "i18n/mesajlar.h"
 #include "kayitlar.h"
 #include "printing/birim.h"
+#include "printing/cikti.h"
 #include "scripted_prompter.h"
 
 namespace {
@@ -292,6 +296,65 @@ TEST(EtiketSayfasi, FitCheckWarnsWithTheAdviceLines) {
   EXPECT_TRUE(p.last().text.contains(mesaj(1054) + "12 mm\r"));
   EXPECT_TRUE(p.last().text.endsWith("* " + mesaj(1061) + "\r* " + mesaj(1062) + "\r* " +
                                      mesaj(1063) + "\r"));
+}
+
+}  // namespace
+
+namespace {
+
+// "Çizgi Yazdır" outlines every label; with the barcode at the label's left edge the outline
+// runs through the bars' quiet zone. The outline keeps out of it, and every linear symbology
+// decodes in zxing-cpp from the PDF rasterised at 300 dpi by poppler. (Code 2 of 5 and POSTNET
+// have no reader there.) The expected texts are what the standards make of the numbers: the
+// EAN/UPC check digits worked by hand.
+TEST(EtiketSayfasi, LabelOutlineKeepsOutOfTheQuietZoneAndEverySymbolDecodes) {
+  ScriptedPrompter p;
+  struct Satir {
+    const char* format;
+    const char* numara;
+    const char* okunan;
+  };
+  const Satir satirlar[] = {
+      {"EAN 13", "869123456789", "8691234567890"},
+      {"EAN 8", "1234567", "12345670"},
+      {"UPC A", "01234500006", "012345000065"},
+      {"UPC E", "0123456", "01234565"},
+      {"Code 128", "KRT-128", "KRT-128"},
+      {"EAN 128", "0112345678901231", "0112345678901231"},
+      {"Code 39", "CODE39", "CODE39"},
+      {"Codabar", "40156", "40156"},
+      {"Interleaved 2 of 5", "123456", "123456"},
+  };
+  std::vector<QVariantMap> kayitlar;
+  for (const Satir& r : satirlar) kayitlar.push_back(kayit(r.numara, 1, r.format));
+  BellekKayitlari k(kayitlar);
+  QVariantMap dz = a4_3x8();
+  dz["BARKOD_SOL_MESAFE"] = 0;  // the bars start at the label's left edge
+  SayfaGirdisi g = girdi(dz);
+  g.cerceve = true;
+  BaskiDurumu d = liste(1, 24, int(kayitlar.size()));
+  const Sheet s = etiket_sayfasi_kur(g, k, d);
+  ASSERT_EQ(ogeler<FrameItem>(s).size(), kayitlar.size());
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("cerceve.pdf");
+  {
+    PdfHedefi hedef(pdf);
+    ASSERT_TRUE(hedef.sayfa(s));
+    ASSERT_TRUE(hedef.bitir());
+  }
+  const std::vector<QImage> sayfa = pdfPages(pdf, 300);
+  ASSERT_EQ(sayfa.size(), 1u);
+  const auto px = [](double mm) { return int(mm * 300 / 25.4); };
+  for (size_t i = 0; i < std::size(satirlar); ++i) {
+    SCOPED_TRACE(satirlar[i].format);
+    // The label with 4 mm of the gap round it (the gaps are 5 mm): the outline is in the picture.
+    const int r = int(i) / 3, c = int(i) % 3;
+    const QImage etiket = sayfa[0].copy(px(1 + 65 * c), px(1 + 35 * r), px(60 + 8), px(30 + 8));
+    EXPECT_EQ(decodeText(etiket), satirlar[i].okunan);
+    // The outline is there, except beside the bars: its top edge runs on at the label's middle.
+    EXPECT_LT(qGray(etiket.pixel(px(4 + 30), px(4))), 128);
+  }
 }
 
 }  // namespace

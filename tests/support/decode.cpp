@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 std::vector<DecodedSymbol> decodeAll(const QImage& image) {
@@ -60,4 +61,22 @@ std::vector<QImage> pdfPages(const QString& pdf, int dpi) {
 QString decodeText(const QImage& image) {
   const auto all = decodeAll(image);
   return all.empty() ? QString() : all.front().text;
+}
+
+PdfInfo pdfInfo(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("9999"), pdf});
+  PdfInfo info;
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return info;
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression title(QStringLiteral(R"(^Title: +(.*)$)"),
+                                        QRegularExpression::MultilineOption);
+  if (const auto m = title.match(out); m.hasMatch()) info.title = m.captured(1).trimmed();
+  static const QRegularExpression page(QStringLiteral(R"(Page +\d+ size: +([\d.]+) x ([\d.]+))"));
+  for (auto it = page.globalMatch(out); it.hasNext();) {
+    const auto m = it.next();
+    info.pages.emplace_back(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
+  }
+  return info;
 }

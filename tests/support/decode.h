@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -32,3 +33,11 @@ QString decodeText(const QImage& image);
 // The pages of a PDF file rasterised at `dpi` by an independent renderer (poppler's pdftoppm), in
 // grey; empty when the file cannot be read.
 std::vector<QImage> pdfPages(const QString& pdf, int dpi);
+
+// What poppler's pdfinfo reads of a PDF file: its title and each page's size in points (1/72
+// inch), rounded to whole points; empty when the file cannot be read.
+struct PdfInfo {
+  QString title;
+  std::vector<QSize> pages;
+};
+PdfInfo pdfInfo(const QString& pdf);

@@ -12,8 +12,6 @@ void kart_baskisi(TData& data, QWidget* sahip) {
     data.bar_dzyn.Insert();
     data.bar_dzyn.Post();
   }
-  // Every label shows this record: a number that cannot be printed leaves them all without one.
-  if (!barkodsuz_baskiya_devam(barkodsuz_gecerli_kayit(data))) return;
   baski_durumu.liste_modu = false;
   baski_durumu.aktifsayi = aktif_sayi(data);
   EtiketKarti* kart = data.kart();
@@ -37,7 +35,6 @@ bool liste_baskisi(TData& data, QWidget* sahip) {
     prompter().message(QStringLiteral("UYARI"), mesaj(1024), PromptIcon::Warning);
     return false;
   }
-  if (!barkodsuz_baskiya_devam(barkodsuz_kayitlar(data))) return false;
   Tkactan_kaca_F pencere(data, Tkactan_kaca_F::Calisma::Liste, sahip);
   pencere.exec();
   return true;

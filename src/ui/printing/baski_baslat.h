@@ -5,11 +5,11 @@
 class QWidget;
 class TData;
 
-// Card run: every label shows the card's record. A company without a design gets one first. A
-// number that cannot be printed as a barcode is named first, and the user may stop.
+// Card run: every label shows the card's record. A company without a design gets one first.
+// Labels that would go without their barcode are named when the positions are chosen, and the
+// user may stop.
 void kart_baskisi(TData& data, QWidget* sahip);
 
 // List run over the listed records of "bar_bilgi". Returns false when nothing was to be printed
-// (message 1024 was shown) or the user stopped the run when told of numbers that cannot be
-// printed.
+// (message 1024 was shown).
 bool liste_baskisi(TData& data, QWidget* sahip);

@@ -90,14 +90,19 @@ Tkactan_kaca_F::Tkactan_kaca_F(TData& data, Calisma calisma, QWidget* parent)
   cizgi_->setChecked(ayarlar.value(cizgiAnahtari, true).toBool());
   if (ayarlar.contains(konumAnahtari)) move(ayarlar.value(konumAnahtari).toPoint());
 
+  // A list run prints all of its labels: its end follows the start.
+  bit_->setReadOnly(secim_.liste());
+
   dizayn_listesini_doldur();
   kutulari_guncelle();
-  kutulari_goster();
 
   // A click or a key in the box both choose.
   connect(dizayn_, &QComboBox::currentTextChanged, this, &Tkactan_kaca_F::dizayn_secildi);
   connect(bas_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::baslangic_degisti);
-  connect(bit_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::bitis_degisti);
+  // While the end is typed key by key the start stays; the rule between them applies when the
+  // typing is done (the box left, or Enter).
+  connect(bit_, &QLineEdit::textEdited, this, &Tkactan_kaca_F::bitis_yaziliyor);
+  connect(bit_, &QLineEdit::editingFinished, this, &Tkactan_kaca_F::bitis_degisti);
   connect(tamam_, &QPushButton::clicked, this, &Tkactan_kaca_F::tamamClick);
   connect(iptal_, &QPushButton::clicked, this, &QDialog::reject);
   connect(this, &QDialog::finished, this, [this] {
@@ -128,15 +133,19 @@ void Tkactan_kaca_F::dizayn_listesini_doldur() {
 void Tkactan_kaca_F::dizayn_secildi(const QString& ad) {
   const QString secilen = ad.isEmpty() && dizayn_->count() > 0 ? dizayn_->itemText(0) : ad;
   if (!dizayni_sec(data_, secilen)) baski_durumu.aktifsayi = aktif_sayi(data_);
-  const int P = baski_durumu.aktifsayi;
-  if (!liste_acik) secim_.dizayn_degisti(P);
+  secim_.dizayn_degisti(baski_durumu.aktifsayi);
   kutulari_guncelle();
-  kutulari_goster();
 }
 
 void Tkactan_kaca_F::baslangic_degisti() {
   if (guncelleniyor_) return;
   secim_.baslangic_degisti(sayi(bas_));
+  kutulari_guncelle();
+}
+
+void Tkactan_kaca_F::bitis_yaziliyor() {
+  if (guncelleniyor_) return;
+  secim_.bitis_yaziliyor(sayi(bit_));
   kutulari_guncelle();
 }
 
@@ -160,14 +169,24 @@ void Tkactan_kaca_F::kutulari_guncelle() {
   guncelleniyor_ = false;
 }
 
-void Tkactan_kaca_F::kutulari_goster() {
-  konumlar_->setVisible(!secim_.kutular_gizli());
-}
-
 void Tkactan_kaca_F::tamamClick() {
-  switch (secim_.tamam(baski_durumu)) {
+  const BaslangicSecimi::Karar karar = secim_.tamam(baski_durumu);
+  if (karar == BaslangicSecimi::Karar::EksikGiris) {
+    prompter().message(windowTitle(), mesaj(2401), PromptIcon::None);
+    return;
+  }
+  // Labels that would go without their barcode are named, with what the run prints, before
+  // anything is printed; the user may stop.
+  const int etiketler = secim_.toplam().value_or(0);
+  const BarkodsuzKayitlar barkodsuz = calisma_ == Calisma::Kart
+                                          ? barkodsuz_gecerli_kayit(data_, etiketler)
+                                          : barkodsuz_kayitlar(data_);
+  if (!barkodsuz_baskiya_devam(barkodsuz, etiketler, secim_.sayfalar().value_or(0))) {
+    reject();
+    return;
+  }
+  switch (karar) {
     case BaslangicSecimi::Karar::EksikGiris:
-      prompter().message(windowTitle(), mesaj(2401), PromptIcon::None);
       return;
     case BaslangicSecimi::Karar::TekSayfa: {
       const bool cerceve = cizgi_->isChecked();

@@ -39,8 +39,8 @@ class Tkactan_kaca_F : public QDialog {
   void dizayn_listesini_doldur();
   void dizayn_secildi(const QString& ad);
   void baslangic_degisti();
+  void bitis_yaziliyor();
   void bitis_degisti();
-  void kutulari_goster();
   void kutulari_guncelle();  // mirrors the selection rules into the boxes
 
   TData& data_;

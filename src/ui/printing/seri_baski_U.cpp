@@ -11,6 +11,7 @@
 #include "printing/baski_islemleri.h"
 #include "store/datam.h"
 #include "store/errors.h"
+#include "store/prompter.h"
 #include "ui/app/hata_yakala.h"
 
 Tseri_baski_F::Tseri_baski_F(TData& data, bool cerceve, QWidget* parent,
@@ -89,7 +90,9 @@ bool Tseri_baski_F::sayfa(int j, bool onizleme) {
     return hatalari_yakala([&] { return baski_cikisi().yazdir(gecerli_sayfa(data_, cerceve_)); });
   }
   try {
-    baski_cikisi().onizle(gecerli_sayfa(data_, cerceve_), this);
+    const OnizlemeSonucu sonuc = baski_cikisi().seri_onizle(gecerli_sayfa(data_, cerceve_), this);
+    if (sonuc.yazdirildi) ++yazdirilan_;
+    if (sonuc.durduruldu) return false;
   } catch (const Abort&) {
   } catch (const std::exception& e) {
     onizleme_hatasi(QString::fromLocal8Bit(e.what()));
@@ -99,7 +102,20 @@ bool Tseri_baski_F::sayfa(int j, bool onizleme) {
 
 void Tseri_baski_F::onizlemeliClick() {
   basa_don();
-  for (int j = 1; j <= baski_durumu.toplamsayfa; ++j) sayfa(j, true);
+  yazdirilan_ = 0;
+  const int N = baski_durumu.toplamsayfa;
+  for (int j = 1; j <= N; ++j) {
+    if (sayfa(j, true)) continue;
+    // "Durdur" in a preview: no further sheet; the user learns how far the run got.
+    prompter().message(QStringLiteral("Bilgi"),
+                       QStringLiteral("Seri baskı %1. sayfada durduruldu. Toplam %2 sayfadan %3 "
+                                      "sayfa yazıcıya gönderildi.")
+                           .arg(j)
+                           .arg(N)
+                           .arg(yazdirilan_),
+                       PromptIcon::Information);
+    break;
+  }
   accept();
 }
 
@@ -112,7 +128,8 @@ void Tseri_baski_F::hemenClick() {
 
 void Tseri_baski_F::kontrolluClick() {
   basa_don();
-  kontrollu_->setEnabled(false);
+  // The timed run owns the sheets until it ends: another print button would send them again.
+  for (QPushButton* b : {onizleme_, hemen_, kontrollu_}) b->setEnabled(false);
   iptal_->setVisible(true);
   zamanli_->baslat(saniye_->value());
 }

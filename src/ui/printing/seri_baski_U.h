@@ -42,6 +42,7 @@ class Tseri_baski_F : public QDialog {
   bool cerceve_;
   std::unique_ptr<Zamanlayici> zamanlayici_;
   std::unique_ptr<ZamanliBaski> zamanli_;
+  int yazdirilan_ = 0;  // sheets of a previewed run sent to a printer from their preview
   QLabel* degerler_[5];
   QPushButton* onizleme_;
   QPushButton* hemen_;
