@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
 #include <memory>
@@ -211,7 +212,7 @@ void tabloyu_yaz(Is& is, const QString& hedef, ParadoxTabloRaporu& r,
                                              yerler.join(QLatin1Char(','))),
                                     tam.name);
     std::vector<QVariant> degerler;
-    dosya->beginBatch(2000);
+    dosya->beginBatch(20000);
     for (int k = 0; k < eski.kayit_sayisi(); ++k) {
       QStringList alan_sorunlari;
       QString neden;
@@ -250,7 +251,17 @@ void tabloyu_yaz(Is& is, const QString& hedef, ParadoxTabloRaporu& r,
       TableFile::run(y, tam.name);
     }
   }
-  yukselt(*dosya, tam, r);
+  // One commit for the table's whole upgrade, not one synced statement per field.
+  QSqlDatabase db = dosya->database();
+  db.transaction();
+  try {
+    yukselt(*dosya, tam, r);
+  } catch (...) {
+    db.rollback();
+    throw;
+  }
+  if (!db.commit())
+    throw DatabaseError(QStringLiteral("%1: %2").arg(tam.name, errorText(db.lastError())));
 }
 
 // Copies every file below `kaynak` into `hedef` as it is.

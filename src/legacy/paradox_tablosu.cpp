@@ -174,8 +174,19 @@ ParadoxTablosu::ParadoxTablosu(const QString& yol)
   kayit_sayisi_ = qMax(0, PX_get_num_records(belge_->doc));
   kod_sayfasi_ = h->px_doscodepage;
   son_sayac_ = h->px_autoinc;
-  kayit_.resize(kayit_boyu_);
   dosya_boyu_ = QFileInfo(yol).size();
+  baslik_boyu_ = h->px_headersize;
+  blok_boyu_ = qint64(h->px_maxtablesize) * 1024;
+  blok_sayisi_ = int(h->px_fileblocks);
+  sonraki_blok_ = int(h->px_firstblock);
+  if (blok_boyu_ < 1024 || blok_boyu_ < 6 + kayit_boyu_)
+    throw ParadoxHatasi(yerli(yol) + QStringLiteral(": its blocks of %1 bytes cannot hold a "
+                                                    "record of %2")
+                                         .arg(blok_boyu_)
+                                         .arg(kayit_boyu_));
+  veri_dosyasi_.setFileName(yol);
+  if (!veri_dosyasi_.open(QIODevice::ReadOnly))
+    throw ParadoxHatasi(yerli(yol) + QStringLiteral(": ") + veri_dosyasi_.errorString());
 
   // Alpha and memo text is in the table's code page; without one, in the product's own.
   kodlama_ = kod_sayfasi_ > 0 ? QStringLiteral("CP%1").arg(kod_sayfasi_) : QStringLiteral("CP1254");
@@ -183,11 +194,27 @@ ParadoxTablosu::ParadoxTablosu(const QString& yol)
   if (cevirici_->cd == iconv_t(-1))
     throw ParadoxHatasi(yerli(yol) +
                         QStringLiteral(": its code page %1 is not known").arg(kod_sayfasi_));
+  // A code page of one byte per letter (the Turkish ones are) is read through a table of its 256
+  // letters, made once by iconv.
+  std::vector<QChar> tablo(256);
+  bool tek_bayt = true;
+  for (int b = 0; b < 256 && tek_bayt; ++b) {
+    const QString harf = metne(QByteArray(1, char(b)));
+    tek_bayt = harf.size() == 1;
+    if (tek_bayt) tablo[size_t(b)] = harf[0];
+  }
+  if (tek_bayt) tablo_ = std::move(tablo);
 }
 
 ParadoxTablosu::~ParadoxTablosu() = default;
 
 QString ParadoxTablosu::metne(const QByteArray& baytlar) const {
+  if (!tablo_.empty()) {
+    QString s(baytlar.size(), Qt::Uninitialized);
+    QChar* yaz = s.data();
+    for (char c : baytlar) *yaz++ = tablo_[quint8(c)];
+    return s;
+  }
   QByteArray cikti(baytlar.size() * 4 + 4, '\0');
   char* girdi = const_cast<char*>(baytlar.constData());
   size_t kalan = size_t(baytlar.size());
@@ -311,25 +338,56 @@ QVariant ParadoxTablosu::alan_degeri(const ParadoxAlani& a, const char* p, QStri
   }
 }
 
+bool ParadoxTablosu::blok_oku(QString& neden) {
+  // Blocks hold their records one after the other behind a head of six bytes: the next and the
+  // previous block's numbers and the bytes taken after the first record (negative: empty).
+  while (sonraki_blok_ > 0) {
+    if (++okunan_blok_ > blok_sayisi_) {
+      neden = QStringLiteral("the chain of data blocks runs in a circle");
+      sonraki_blok_ = 0;
+      return false;
+    }
+    const qint64 yer = baslik_boyu_ + qint64(sonraki_blok_ - 1) * blok_boyu_;
+    if (yer + 6 > dosya_boyu_ || !veri_dosyasi_.seek(yer)) {
+      neden = QStringLiteral("the file ends before this record");
+      sonraki_blok_ = 0;
+      return false;
+    }
+    blok_ = veri_dosyasi_.read(blok_boyu_);
+    if (blok_.size() < 6) {
+      neden = QStringLiteral("the file ends before this record");
+      sonraki_blok_ = 0;
+      return false;
+    }
+    sonraki_blok_ = qFromLittleEndian<quint16>(blok_.constData());
+    const qint16 ek = qFromLittleEndian<qint16>(blok_.constData() + 4);
+    blok_ilk_ += blok_kayit_;
+    blok_kayit_ = ek < 0 ? 0 : ek / kayit_boyu_ + 1;
+    if (6 + qint64(blok_kayit_) * kayit_boyu_ > blok_.size()) {
+      neden = QStringLiteral("the file ends before this record");
+      blok_kayit_ = 0;
+      sonraki_blok_ = 0;
+      return false;
+    }
+    if (blok_kayit_ > 0) return true;
+  }
+  neden = QStringLiteral("the table's blocks end before this record");
+  return false;
+}
+
 bool ParadoxTablosu::kayit_oku(int sira, std::vector<QVariant>& degerler,
                                QStringList& alan_sorunlari, QString& neden) {
-  belge_->hata.clear();
-  int silinmis = 0;
-  pxdatablockinfo_t blok{};
-  if (!PX_get_record2(belge_->doc, sira, kayit_.data(), &silinmis, &blok)) {
-    neden = belge_->hata.isEmpty() ? QStringLiteral("cannot be read") : belge_->hata;
+  if (sira < blok_ilk_) {
+    neden = QStringLiteral("records are read in their order");
     return false;
   }
-  // pxlib 0.6.8 counts the records of a block it could not read from a buffer it read before:
-  // a record past the end of the file is not there, whatever it returned.
-  if (blok.recordpos < 0 || blok.recordpos + kayit_boyu_ > dosya_boyu_) {
-    neden = QStringLiteral("the file ends before this record");
-    return false;
-  }
+  while (sira >= blok_ilk_ + blok_kayit_)
+    if (!blok_oku(neden)) return false;
+  const char* kayit = blok_.constData() + 6 + qint64(sira - blok_ilk_) * kayit_boyu_;
   degerler.assign(alanlar_.size(), QVariant());
   for (size_t i = 0; i < alanlar_.size(); ++i) {
     QString sorun;
-    degerler[i] = alan_degeri(alanlar_[i], kayit_.constData() + alanlar_[i].konum, sorun);
+    degerler[i] = alan_degeri(alanlar_[i], kayit + alanlar_[i].konum, sorun);
     if (!sorun.isEmpty()) alan_sorunlari << alanlar_[i].ad + QStringLiteral(": ") + sorun;
   }
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // One table file of the Borland database engine's Paradox format, read record by record.
 //
-// pxlib reads the header and walks the data blocks (deleted records are not among them). The
-// field values are decoded here from the record's bytes, because pxlib 0.6.8 reads an empty
+// pxlib reads the header: the fields, the code page, the counter, where the blocks are. The
+// records are read here, block by block along the chain (deleted records are not among them), and
+// the field values are decoded here from the record's bytes, because pxlib 0.6.8 reads an empty
 // long, date, time or counter as -2147483648 and an empty number as 0 with no mark of being
 // empty, and recodes alpha values into buffers it sizes before recoding. A field whose bytes are
 // all zero is empty. Memo fields are read from the .MB file here too: opening a .MB through pxlib
@@ -74,7 +75,8 @@ class ParadoxTablosu {
   QString kodlama() const { return kodlama_; }        // the iconv name alpha and memo are read in
   qint64 son_sayac() const { return son_sayac_; }     // the last counter value given
 
-  // Record `sira` (0 ... kayit_sayisi - 1, in stored order), one value per field: an invalid
+  // Record `sira` (0 ... kayit_sayisi - 1, in stored order, asked for in ascending order), one
+  // value per field: an invalid
   // QVariant for an empty field; QString (alpha, memo), double (number, currency), qint64
   // (short, long, counter), bool, QDate, QTime, QDateTime. A field that cannot be read is left
   // empty and its problem added to `alan_sorunlari` ("<field>: <why>"). False, with `neden`, when
@@ -83,6 +85,7 @@ class ParadoxTablosu {
                  QString& neden);
 
  private:
+  bool blok_oku(QString& neden);
   QVariant alan_degeri(const ParadoxAlani& a, const char* veri, QString& sorun);
   QVariant memo_oku(const ParadoxAlani& a, const char* veri, QString& sorun);
   QString metne(const QByteArray& baytlar) const;
@@ -97,9 +100,21 @@ class ParadoxTablosu {
   int kod_sayfasi_ = 0;
   QString kodlama_;
   qint64 son_sayac_ = 0;
-  QByteArray kayit_;
+  // The data blocks are walked here, in their chain, a whole block at a time: pxlib 0.6.8 seeks
+  // through the chain again for every record it is asked for, and counts records of a block it
+  // could not read from the block read before.
+  QFile veri_dosyasi_;
+  qint64 baslik_boyu_ = 0;
+  qint64 blok_boyu_ = 0;
+  int blok_sayisi_ = 0;
+  int sonraki_blok_ = 0;
+  int okunan_blok_ = 0;
+  QByteArray blok_;
+  int blok_ilk_ = 0;    // the number of the first record of blok_
+  int blok_kayit_ = 0;  // records in blok_
   std::unique_ptr<QFile> mb_;
   bool mb_arandi_ = false;
   struct Cevirici;
   std::unique_ptr<Cevirici> cevirici_;
+  std::vector<QChar> tablo_;  // the code page's letters, when it has one byte per letter
 };

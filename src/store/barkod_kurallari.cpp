@@ -44,6 +44,9 @@ QString ean_veri_kismi(const QString& numara, const QString& format) {
     const char* ornek;
   };
   static constexpr Veri veriler[] = {{"EAN 13", 12, "123456789012"}, {"EAN 8", 7, "1234567"}};
+  // "UPC A" of 12 characters: a number typed with its check digit gives its first 11; other
+  // lengths (a UPC E number the kit expands) are the kit's to take or refuse.
+  if (format == QLatin1String("UPC A") && numara.size() == 12) return numara.left(11);
   for (const Veri& v : veriler)
     if (format == QLatin1String(v.format))
       return numara.size() < v.uzunluk ? QString::fromLatin1(v.ornek) : numara.left(v.uzunluk);
@@ -62,6 +65,10 @@ int numara_uyarisi(const QString& numara, const QString& format) {
   static const Kural kurallar[] = {{"EAN 13", 12, ean13_tamamla, 1002, 1003, 1004},
                                    {"EAN 8", 7, ean8_tamamla, 1005, 1006, 1007}};
   const int L = numara.size();
+  // UPC A with its 12th digit: the check digit of the standard (weights 3, 1, ... from the left
+  // over the 11 data digits); the catalogue has no message of its own for it.
+  if (format == QLatin1String("UPC A") && L == 12)
+    return tamamla(numara, 11, 3) == numara ? 0 : 1001;
   for (const Kural& k : kurallar) {
     if (format != QLatin1String(k.format)) continue;
     if (L == k.veri) return 1001;

@@ -365,8 +365,8 @@ TEST(ParadoxDonusumu, UnreadableTableChangesNothing) {
 TEST(ParadoxDonusumu, StartUpOffersTheConversionOfAnOldDataFolder) {
   ScriptedPrompter sp;
   Kurulum k;
-  for (const QString& ad : {"isyeri.DB", "aktif.db", "g_ayar.DB", "Veriler/barbilgi.DB",
-                            "Veriler/bardzyn.DB", "Veriler/bardzyn_dty.DB"})
+  for (const char* ad : {"isyeri.DB", "aktif.db", "g_ayar.DB", "Veriler/barbilgi.DB",
+                         "Veriler/bardzyn.DB", "Veriler/bardzyn_dty.DB"})
     QFile::remove(k.veri(ad));
   eski_klasor_yaz(k.veri());
   AcilisPencereleri p = k.p();

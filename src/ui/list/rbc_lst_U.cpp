@@ -38,6 +38,7 @@
 #include "ui/printing/baski_baslat.h"
 #include "ui/widgets/dataset_grid.h"
 #include "ui/widgets/dataset_model.h"
+#include "ui/widgets/number_editor.h"
 
 namespace {
 
@@ -166,8 +167,7 @@ void Trbc_lst_F::bilesenleri_kur() {
   Edit_ilk_no = new QLineEdit(Panel_aralik);
   Edit_son_no = new QLineEdit(Panel_aralik);
   for (QLineEdit* e : {Edit_ilk_no, Edit_son_no}) {
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    makeNumberEditor(e, {.decimals = 0, .negative = false, .integerDigits = 10});
     e->setMaximumWidth(140);
   }
   aralik->addWidget(new QLabel(QStringLiteral("Auto No Başlangıç "), Panel_aralik), 0, 0);
