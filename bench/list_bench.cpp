@@ -1,8 +1,11 @@
 // The barcode list on a large company: 1,000,000 barcode records. Times opening the list window
 // (create, show, first paint), jumping to the last record with the grid scrolled there, a prefix
-// filter on the number, "Tümünü Seç" over every listed record, a bulk text update and a bulk
-// delete of 100,000 listed records, and one key stroke in the barcode search. Peak memory is read
-// at the end. Each timing is the median of a few runs where the work can be repeated.
+// filter on the number (typed in another case), a case-blind prefix filter on a text with Turkish
+// letters (no index: every record is read), "Tümünü Seç" over every listed record, a bulk text
+// update and a bulk delete of 100,000 listed records, one key stroke in the barcode search, and
+// the check for numbers the catalogue already holds before a series of 20 and an import of
+// 100,000 rows. Peak memory is read at the end. Each timing is the median of a few runs where the
+// work can be repeated.
 //
 //   list_bench [--records N] [--keep DIR]
 //
@@ -25,6 +28,7 @@
 
 #include "store/datam.h"
 #include "store/dizinler.h"
+#include "store/tekrar_denetimi.h"
 #include "store/toplu_ekleme.h"
 #include "store/toplu_guncelleme.h"
 #include "ui/list/arama_U.h"
@@ -70,9 +74,9 @@ void kayitlari_ekle(TData& data, int adet) {
     TopluEkleyici ekleyici(bb, alanlar, 20'000);
     for (int i = ilk; i < adet; ++i) {
       const bool son = i >= adet - 100'000;
-      std::vector<QVariant> d{QStringLiteral("K%1").arg(i, 7, 10, QLatin1Char('0')),
-                              QStringLiteral("Code 128"), son ? QStringLiteral("Z") : QStringLiteral("A"),
-                              1, QStringLiteral("Raf")};
+      std::vector<QVariant> d{
+          QStringLiteral("K%1").arg(i, 7, 10, QLatin1Char('0')), QStringLiteral("Code 128"),
+          son ? QStringLiteral("Z") : QStringLiteral("A"), 1, QStringLiteral("Raf")};
       for (int n = 1; n <= 10; ++n) d.push_back(QStringLiteral("Satır %1 / %2").arg(n).arg(i));
       ekleyici.ekle(d);
     }
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
   std::printf("%d records\n", data.bar_bilgi.RecordCount());
 
   QElapsedTimer t;
-  std::vector<double> acilis, sona, suzme, arama;
+  std::vector<double> acilis, sona, suzme, metin_suzme, arama;
   for (int i = 0; i < 3; ++i) {
     data.bar_bilgi.First();
     t.start();
@@ -139,11 +143,21 @@ int main(int argc, char** argv) {
                       liste.DBGrid1->verticalScrollBar()->maximum())
       std::printf("warning: the grid did not scroll to the end\n");
 
-    liste.Edit_numara->setText(QStringLiteral("K09999"));
+    liste.Edit_numara->setText(QStringLiteral("k09999"));
     t.start();
     liste.FiltreleClick();
     QApplication::processEvents();
     suzme.push_back(t.nsecsElapsed() / 1e6);
+    if (i == 0) std::printf("number filter 'k09999*': %d records\n", data.bar_bilgi.RecordCount());
+    liste.TumuClick();
+
+    liste.Edit_yazi[0]->setText(QStringLiteral("SATIR 1 / 12345"));
+    t.start();
+    liste.FiltreleClick();
+    QApplication::processEvents();
+    metin_suzme.push_back(t.nsecsElapsed() / 1e6);
+    if (i == 0 && kayitlar > 123459 && data.bar_bilgi.RecordCount() != 11)
+      std::printf("warning: the text filter listed %d records\n", data.bar_bilgi.RecordCount());
     liste.TumuClick();
     liste.close();
   }
@@ -182,6 +196,22 @@ int main(int argc, char** argv) {
     a.reject();
   }
 
+  // Numbers already in the catalogue: a series run again, and an import of 100,000 rows of
+  // which every second one is there.
+  QStringList seri, ithal;
+  for (int i = 0; i < 20; ++i)
+    seri << QStringLiteral("K%1").arg(kayitlar / 3 + i, 7, 10, QLatin1Char('0'));
+  for (int i = 0; i < 100'000; ++i)
+    ithal << QStringLiteral("K%1").arg(i % 2 ? i : kayitlar + i, 7, 10, QLatin1Char('0'));
+  t.start();
+  const TekrarRaporu seri_tekrar = tekrarlari_bul(data, seri);
+  const double seri_denetimi = t.nsecsElapsed() / 1e6;
+  t.start();
+  const TekrarRaporu ithal_tekrar = tekrarlari_bul(data, ithal);
+  const double ithal_denetimi = t.nsecsElapsed() / 1e6;
+  std::printf("repeats found: %d of 20, %d of 100000\n", seri_tekrar.katalogda,
+              ithal_tekrar.katalogda);
+
   t.start();
   const TopluSonuc silinen = listelenenleri_sil(data, data.bar_bilgi);
   QApplication::processEvents();
@@ -196,10 +226,13 @@ int main(int argc, char** argv) {
       {"open list", medyan(acilis), 1000, "ms"},
       {"jump to last", medyan(sona), 100, "ms"},
       {"prefix filter", medyan(suzme), 200, "ms"},
+      {"text filter", medyan(metin_suzme), 1500, "ms"},
       {"select all 1M", sec, 5000, "ms"},
       {"update 100k", guncelle, 5000, "ms"},
       {"delete 100k", sil, 5000, "ms"},
       {"search key", *std::max_element(arama.begin(), arama.end()), 50, "ms"},
+      {"repeats 20", seri_denetimi, 50, "ms"},
+      {"repeats 100k", ithal_denetimi, 2000, "ms"},
       {"peak memory", bellek, 300, "MB"},
   };
   bool tamam = true;

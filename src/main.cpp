@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "store/surum.h"
 #include "ui/app/program.h"
+#include "ui/app/ayar_kimligi.h"
 
 int main(int argc, char** argv) {
   // "--root DIR" alone chooses the program folder of the windowed program.
@@ -25,8 +26,8 @@ int main(int argc, char** argv) {
       qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
   }
   QGuiApplication app(argc, argv);
-  // The windowed program's name, so both read the same user settings (printer calibrations).
-  QCoreApplication::setApplicationName(program_adi);
+  // The windowed program's names, so both read the same user settings (printer calibrations).
+  ayar_kimligini_ata();
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   return run_cli(args);

@@ -8,6 +8,7 @@
 #include "store/dizinler.h"
 #include "store/errors.h"
 #include "store/seri_numara.h"
+#include "store/tekrar_denetimi.h"
 #include "verbs.h"
 
 namespace {
@@ -16,10 +17,12 @@ const char* kullanim =
     "usage: kartelon generate --root DIR [--count N] [--prefix P] [--start S] [--digits D]\n"
     "                         [--suffix X] [--increment I] [--format NAME] [--copies N]\n"
     "                         [--group G] [--text1 T ... --text10 T]\n"
+    "                         [--duplicates add|skip|refuse]\n"
     "Adds N barcode records numbered P + S padded with zeros to D characters + X, counting by\n"
     "I, to the active company. Defaults: --count 20 --prefix C --start 10001 --digits 5\n"
     "--increment 1 --copies 1; the group defaults to the first number and the format to the\n"
-    "one new records get. Formats: ";
+    "one new records get. Numbers the catalogue already holds are refused (exit 1, naming\n"
+    "them) unless --duplicates says to add them anyway or to skip them. Formats: ";
 
 // The usage text with the kit's format names.
 QString kullanimMetni() {
@@ -32,6 +35,7 @@ constexpr int en_cok_kayit = 1000000;
 struct Secenekler {
   QString root;
   SeriAyarlari seri;
+  TekrarKarari tekrar = TekrarKarari::Dur;
   bool yardim = false;
 };
 
@@ -57,6 +61,13 @@ QString ayristir(const QStringList& args, Secenekler& s) {
                  }
                return QStringLiteral("--format must be one of: %1; not '%2'")
                    .arg(barkod_formatlari.join(QLatin1String(", ")), v);
+             })
+      .deger("--duplicates",
+             [&s](const QString& v) {
+               return tekrar_secenegi(v, s.tekrar)
+                          ? QString()
+                          : QStringLiteral("--duplicates must be add, skip or refuse; not '%1'")
+                                .arg(v);
              })
       .numarali("--text", "", 10, [&a](int n, const QString& v) { a.yazilar[n - 1] = v; });
   if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
@@ -98,12 +109,22 @@ int verb_generate(const QStringList& args, QTextStream& out, QTextStream& err) {
           err, e.message() + QStringLiteral(" (start the program once so it can bring its tables "
                                             "up to date)"));
     }
+    TekrarRaporu tekrar = tekrarlari_bul(data, seri_numaralari(s.seri));
+    if (!tekrar.bos() && s.tekrar == TekrarKarari::Dur)
+      return hata(err, QStringLiteral("nothing added: %1; --duplicates add or skip decides")
+                           .arg(tekrar_ozeti(tekrar)));
+    const std::vector<bool> atla =
+        s.tekrar == TekrarKarari::Atla ? std::move(tekrar.tekrar) : std::vector<bool>{};
     const int eklenen =
-        seri_olustur(data, s.seri, terminal_ilerlemesi(err, QStringLiteral("adding")));
+        seri_olustur(data, s.seri, terminal_ilerlemesi(err, QStringLiteral("adding")), {}, atla);
     out << QStringLiteral("Added %1 barcode records (%2 ... %3) to company '%4'.\n")
                .arg(eklenen)
                .arg(seri_numarasi(s.seri, 0), seri_numarasi(s.seri, s.seri.adet - 1),
                     data.aktif.FieldByName(QStringLiteral("KODU")).AsString());
+    if (!tekrar.bos() && s.tekrar == TekrarKarari::Atla)
+      out << QStringLiteral("Skipped %1 numbers: %2.\n")
+                 .arg(tekrar.toplam())
+                 .arg(tekrar_ozeti(tekrar));
     return 0;
   } catch (const SeriHatasi& e) {
     return hata(

@@ -1,6 +1,7 @@
 #include "excelden_al.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -72,16 +73,19 @@ QString dosya_sorunu(const workbook::Error& e) {
     case workbook::Problem::Missing:
       return QStringLiteral("'%1' dosyası bulunamadı.").arg(ad);
     case workbook::Problem::Unreadable:
-      return QStringLiteral("'%1' dosyası okunamadı (dosya okunurken kayboldu ya da erişim "
-                            "izni yok).")
+      return QStringLiteral(
+                 "'%1' dosyası okunamadı (dosya okunurken kayboldu ya da erişim "
+                 "izni yok).")
           .arg(ad);
     case workbook::Problem::NotWorkbook:
-      return QStringLiteral("'%1' bir Excel dosyası değil. Alınabilecek dosyalar: .xlsx, .xls, "
-                            ".ods ve .csv.")
+      return QStringLiteral(
+                 "'%1' bir Excel dosyası değil. Alınabilecek dosyalar: .xlsx, .xls, "
+                 ".ods ve .csv.")
           .arg(ad);
     case workbook::Problem::Encrypted:
-      return QStringLiteral("'%1' dosyası şifreli. Dosyayı Excel'de şifresiz olarak kaydedip "
-                            "tekrar deneyin.")
+      return QStringLiteral(
+                 "'%1' dosyası şifreli. Dosyayı Excel'de şifresiz olarak kaydedip "
+                 "tekrar deneyin.")
           .arg(ad);
     case workbook::Problem::Damaged:
       return QStringLiteral("'%1' dosyası bozuk, okunamıyor.").arg(ad);
@@ -109,6 +113,18 @@ QString bicim_adi(const QString& metin) {
 
 }  // namespace
 
+std::vector<AtlananAralik> atlanan_araliklar(const std::vector<AtlananSatir>& l) {
+  std::vector<AtlananAralik> out;
+  for (const AtlananSatir& a : l) {
+    if (!out.empty() && out.back().son + 1 == a.satir && out.back().ornek->neden == a.neden) {
+      out.back().son = a.satir;
+      continue;
+    }
+    out.push_back({a.satir, a.satir, &a});
+  }
+  return out;
+}
+
 int numara_reddi(const QString& numara, const QString& format) {
   return NumaraDenetcisi().reddi(numara, format);
 }
@@ -123,8 +139,8 @@ std::vector<std::pair<int, Eslesme>> eslesmeler_(const ExcelGirisAyarlari& a) {
     if (harfler.trimmed().isEmpty()) return;
     eslesmeler.push_back({alan, {ne, ad, harfler.trimmed(), sutun_numarasi(harfler.trimmed())}});
   };
-  esle(K::Numarasi, QStringLiteral("barcode number column"), QStringLiteral("Barkod numarası sütunu"),
-       a.numara_sutunu);
+  esle(K::Numarasi, QStringLiteral("barcode number column"),
+       QStringLiteral("Barkod numarası sütunu"), a.numara_sutunu);
   esle(K::Formati, QStringLiteral("format column"), QStringLiteral("Barkod formatı sütunu"),
        a.format_sutunu);
   for (int n = 0; n < 10; ++n)
@@ -156,7 +172,8 @@ QString giris_ayari_hatasi(const ExcelGirisAyarlari& a) {
 }
 
 ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
-                             const std::function<void(int, int)>& ilerleme) {
+                             const std::function<void(int, int)>& ilerleme,
+                             const TekrarKarariVer& tekrar) {
   if (const QString h = giris_ayari_hatasi(a); !h.isEmpty()) throw ExcelHatasi(h);
   const QString format = a.format.trimmed().isEmpty() ? QString() : bicim_adi(a.format);
   const auto eslesmeler = eslesmeler_(a);
@@ -205,6 +222,7 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
     if (d.alan == QLatin1String("Formati")) varsayilan_format = d.deger.toString();
   NumaraDenetcisi denetci;
   std::vector<std::vector<QVariant>> kayitlar;
+  std::vector<int> kayit_satirlari;
   for (int satir = a.ilk_satir; satir <= sonuc.son_satir; ++satir) {
     std::vector<QVariant> kayit(K::AlanSayisi);
     bool bos = true;
@@ -219,8 +237,8 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
         const QString f = bicim_adi(metin);
         if (f.isEmpty() && neden.isEmpty()) {
           neden = QStringLiteral("'%1' in column %2 is not a barcode format").arg(metin, e.harfler);
-          aciklama = QStringLiteral("%2 sütunundaki '%1' bir barkod formatı değil")
-                         .arg(metin, e.harfler);
+          aciklama =
+              QStringLiteral("%2 sütunundaki '%1' bir barkod formatı değil").arg(metin, e.harfler);
         }
         kayit[alan] = f;
       } else if (alan == K::BaskiAdedi) {
@@ -258,6 +276,49 @@ ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGiris
       continue;
     }
     kayitlar.push_back(std::move(kayit));
+    kayit_satirlari.push_back(satir);
+  }
+
+  // Repeated numbers: decided once for all of them, before anything is written.
+  if (!a.numara_sutunu.trimmed().isEmpty()) {
+    QStringList numaralar;
+    for (const auto& k : kayitlar) numaralar << k[K::Numarasi].toString();
+    sonuc.tekrar = tekrarlari_bul(data, numaralar);
+    if (!sonuc.tekrar.bos()) {
+      const TekrarKarari karar = tekrar ? tekrar(sonuc.tekrar) : TekrarKarari::Dur;
+      if (karar == TekrarKarari::Dur) {
+        sonuc.durduruldu = true;
+        return sonuc;
+      }
+      if (karar == TekrarKarari::Atla) {
+        std::map<QString, int> ilk_satiri;
+        std::vector<std::vector<QVariant>> kalan;
+        for (size_t i = 0; i < kayitlar.size(); ++i) {
+          const QString numara = numaralar[static_cast<int>(i)];
+          const int satir = kayit_satirlari[i];
+          if (!sonuc.tekrar.tekrar[i]) {
+            ilk_satiri.emplace(numara, satir);
+            kalan.push_back(std::move(kayitlar[i]));
+            continue;
+          }
+          const auto once = ilk_satiri.find(numara);
+          if (once == ilk_satiri.end()) {
+            ilk_satiri.emplace(numara, satir);
+            sonuc.atlananlar.push_back(
+                {satir, QStringLiteral("the number %1 is already in the catalogue").arg(numara),
+                 QStringLiteral("%1 numarası katalogda zaten var").arg(numara)});
+          } else {
+            sonuc.atlananlar.push_back(
+                {satir,
+                 QStringLiteral("the number %1 repeats row %2").arg(numara).arg(once->second),
+                 QStringLiteral("%1 numarası %2. satırda da var").arg(numara).arg(once->second)});
+          }
+        }
+        kayitlar = std::move(kalan);
+        std::sort(sonuc.atlananlar.begin(), sonuc.atlananlar.end(),
+                  [](const AtlananSatir& x, const AtlananSatir& y) { return x.satir < y.satir; });
+      }
+    }
   }
 
   K ekleyici(data);

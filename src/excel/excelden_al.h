@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/tekrar_denetimi.h"
+
 class TData;
 
 struct ExcelGirisAyarlari {
@@ -32,7 +34,19 @@ struct ExcelGirisSonucu {
   int eklenen = 0;
   int ilk_satir = 0, son_satir = 0;  // the rows looked at
   std::vector<AtlananSatir> atlananlar;
+  TekrarRaporu tekrar;      // numbers of the rows read that the catalogue or the file repeats
+  bool durduruldu = false;  // the repeats stopped the import: nothing was added
 };
+
+// Neighbouring skipped rows left out for the same reason, as one range (ilk ... son).
+struct AtlananAralik {
+  int ilk, son;
+  const AtlananSatir* ornek;  // the first row of the range
+};
+std::vector<AtlananAralik> atlanan_araliklar(const std::vector<AtlananSatir>& atlananlar);
+
+// What to do with repeated numbers, asked once when there are any.
+using TekrarKarariVer = std::function<TekrarKarari(const TekrarRaporu&)>;
 
 // What is wrong with the settings themselves, before any file is read (no first row, an unknown
 // format, a column that is no column letter, no column at all); an empty string when nothing.
@@ -43,8 +57,11 @@ QString giris_ayari_hatasi(const ExcelGirisAyarlari& a);
 // sheet and settings that do not fit the sheet, before anything is written (its aciklama() in
 // Turkish names the file, the sheet and the input); DatabaseError when
 // saving fails (records of the batches before stay).
+// Numbers that the catalogue already holds or that an earlier row gave are put to `tekrar`
+// (unset: they are refused, and nothing is added).
 ExcelGirisSonucu excelden_al(TData& data, const QString& dosya, const ExcelGirisAyarlari& a,
-                             const std::function<void(int yapilan, int toplam)>& ilerleme = {});
+                             const std::function<void(int yapilan, int toplam)>& ilerleme = {},
+                             const TekrarKarariVer& tekrar = {});
 
 // The card's warning for a number its format does not take as it is: the message number
 // 1001-1007, or 0 when the barcode kit encodes the number and the number check passes.

@@ -1,5 +1,7 @@
 #include "barkod_kurallari.h"
 
+#include "case_fold.h"
+
 namespace {
 
 // The GS1 check digit over `n` leading digits, weights alternating from `ilkAgirlik`;
@@ -23,20 +25,7 @@ QString tamamla(const QString& numara, int n, int ilkAgirlik) {
   return numara.left(n) + QChar(u'0' + hane);
 }
 
-// Upper-cases the letters a to z only, as the stored texts are compared.
-QString ascii_buyuk(QString s) {
-  for (QChar& c : s)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return s;
-}
-
 const QString ayrac = QStringLiteral(" \u00e6# ");  // no search text can bridge two fields
-
-QString birlestir(const QStringList& alanlar) {
-  QString s = ascii_buyuk(alanlar.join(ayrac));
-  s.replace(QChar(u'\u0131'), QLatin1Char('I'));
-  return s.toUpper();
-}
 
 }  // namespace
 
@@ -55,6 +44,9 @@ QString ean_veri_kismi(const QString& numara, const QString& format) {
     const char* ornek;
   };
   static constexpr Veri veriler[] = {{"EAN 13", 12, "123456789012"}, {"EAN 8", 7, "1234567"}};
+  // "UPC A" of 12 characters: a number typed with its check digit gives its first 11; other
+  // lengths (a UPC E number the kit expands) are the kit's to take or refuse.
+  if (format == QLatin1String("UPC A") && numara.size() == 12) return numara.left(11);
   for (const Veri& v : veriler)
     if (format == QLatin1String(v.format))
       return numara.size() < v.uzunluk ? QString::fromLatin1(v.ornek) : numara.left(v.uzunluk);
@@ -73,6 +65,10 @@ int numara_uyarisi(const QString& numara, const QString& format) {
   static const Kural kurallar[] = {{"EAN 13", 12, ean13_tamamla, 1002, 1003, 1004},
                                    {"EAN 8", 7, ean8_tamamla, 1005, 1006, 1007}};
   const int L = numara.size();
+  // UPC A with its 12th digit: the check digit of the standard (weights 3, 1, ... from the left
+  // over the 11 data digits); the catalogue has no message of its own for it.
+  if (format == QLatin1String("UPC A") && L == 12)
+    return tamamla(numara, 11, 3) == numara ? 0 : 1001;
   for (const Kural& k : kurallar) {
     if (format != QLatin1String(k.format)) continue;
     if (L == k.veri) return 1001;
@@ -109,15 +105,7 @@ std::vector<AlanDegeri> kayit_oncesi_degisiklikler(
 }
 
 bool arama_eslesir(const QStringList& ilk, const QStringList& son, const QString& aranan) {
-  QString T = aranan;
-  T.replace(QChar(u'\u0131'), QLatin1Char('I'));
-  if (T.isEmpty()) return true;
-  const QString A = birlestir(ilk);
-  const QString B = birlestir(son);
-  auto icinde = [&](const QString& t) { return A.contains(t) || B.contains(t); };
-  if (!T.contains(QLatin1Char('i'))) return icinde(T.toUpper());
-  QString T1 = T, T2 = T;
-  T1.replace(QLatin1Char('i'), QChar(u'\u0130'));
-  T2.replace(QLatin1Char('i'), QLatin1Char('I'));
-  return icinde(T1.toUpper()) || icinde(T2.toUpper());
+  if (aranan.isEmpty()) return true;
+  const QString T = foldCase(aranan);
+  return foldCase(ilk.join(ayrac)).contains(T) || foldCase(son.join(ayrac)).contains(T);
 }

@@ -39,5 +39,5 @@ std::vector<AlanDegeri> kayit_oncesi_degisiklikler(
 
 // The search filter over the fields of one record. `ilk` holds "Numarasi", "YAZI_METNI_1" ...
 // "YAZI_METNI_3" and "Grubu"; `son` holds "YAZI_METNI_4" ... "YAZI_METNI_10". A match never spans
-// two fields, and "ı"/"I" (and "i" against "İ" or "I") are the same letter.
+// two fields; case is folded as everywhere else (case_fold.h).
 bool arama_eslesir(const QStringList& ilk, const QStringList& son, const QString& aranan);

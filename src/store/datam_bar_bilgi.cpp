@@ -82,9 +82,12 @@ void TData::tekli_dizayni_sec() {
 void TData::dizayn_listelerini_doldur(Dataset& kaynak) {
   EtiketKarti* k = kart();
   if (!k || !kaynak.Active()) return;
+  // The walk must not change the design the card names: that one is printed and edited next.
+  const qint64 gecerli = kaynak.IsEmpty() ? -1 : kaynak.RowId();
   QStringList adlar;
   for (kaynak.First(); !kaynak.Eof(); kaynak.Next())
     adlar << kaynak.FieldByName(DIZAYN_ADI).AsString();
+  if (gecerli >= 0 && kaynak.RowId() != gecerli) kaynak.GotoRowId(gecerli);
   k->dizayn_listelerini_doldur(adlar);
 }
 
@@ -157,15 +160,15 @@ void TData::bar_bilgiAfterPost(Dataset& DataSet) {
   }
   if (EtiketKarti* k = kart()) {
     k->gereksiz_buton_gorunumleri_olmasin();
-    dizayn_listelerini_doldur(bar_dzyn);  // leaves the last design current
+    dizayn_listelerini_doldur(bar_dzyn);
   }
 }
 
 void TData::bar_bilgiBeforeDelete(Dataset&) {
   if (toplu_silme_suruyor) return;
   if (prompter().question(QStringLiteral("Onayla"), mesaj(2433), PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel) !=
-      PromptButton::Yes)
+                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                          PromptButton::No) != PromptButton::Yes)
     throw Abort();
 }
 
@@ -211,6 +214,8 @@ void TData::bar_bilgiAfterScroll(Dataset& DataSet) {
       metin = N.left(12);
     else if (F == QLatin1String("EAN 8") && N.size() > 6)
       metin = N.left(7);
+    else if (F == QLatin1String("UPC A"))
+      metin = ean_veri_kismi(N, F);  // without a typed check digit
     k->onizleme_metni_ver(metin);
     k->onizleme_formati_ver(F);
     const bool dizayn = bar_dzyn.Active() && !bar_dzyn.IsEmpty();

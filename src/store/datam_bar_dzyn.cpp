@@ -168,8 +168,8 @@ void TData::bar_dzynAfterPost(Dataset& DataSet) {
 void TData::bar_dzynBeforeDelete(Dataset&) {
   if (toplu_silme_suruyor) return;
   if (prompter().question(QStringLiteral("Onayla"), mesaj(2437), PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel) !=
-      PromptButton::Yes)
+                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                          PromptButton::No) != PromptButton::Yes)
     throw Abort();
 }
 

@@ -91,10 +91,10 @@ void TData::isyeriBeforeDelete(Dataset& DataSet) {
   const bool aktifIsyeri = aktif.Active() && !aktif.IsEmpty() &&
                            DataSet.FieldByName(QStringLiteral("AUTO_ISYERINO")).AsInteger() ==
                                aktif.FieldByName(QStringLiteral("AKTIFISYERINO")).AsInteger();
-  const PromptButton answer =
-      prompter().question(aktifIsyeri ? QStringLiteral("Dikkat") : QStringLiteral("Onayla"),
-                          mesaj(aktifIsyeri ? 2424 : 2425), PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
+  const PromptButton answer = prompter().question(
+      aktifIsyeri ? QStringLiteral("Dikkat") : QStringLiteral("Onayla"),
+      mesaj(aktifIsyeri ? 2424 : 2425), PromptIcon::Question,
+      PromptButton::Yes | PromptButton::No | PromptButton::Cancel, PromptButton::No);
   if (answer != PromptButton::Yes) throw Abort();
   if (!aktifIsyeri) return;
   aktif_isyerini_sil();  // the company's folder stays on disk

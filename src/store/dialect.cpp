@@ -3,19 +3,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "case_fold.h"
 #include "table_file.h"
 
 namespace {
-
-QString likeEscaped(const QString& prefix) {
-  QString out;
-  for (QChar c : prefix) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-      out += QLatin1Char('\\');
-    out += c;
-  }
-  return out + QLatin1Char('%');
-}
 
 QString globEscaped(const QString& prefix) {
   QString out;
@@ -26,14 +17,6 @@ QString globEscaped(const QString& prefix) {
       out += c;
   }
   return out + QLatin1Char('*');
-}
-
-// What the server's lower() does under the "C" collation: A-Z only.
-QString asciiLower(const QString& s) {
-  QString out = s;
-  for (QChar& c : out)
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-  return out;
 }
 
 // The least text above every text that starts with `stem`, in code point order (which the "C"
@@ -49,6 +32,28 @@ QString afterPrefix(const QString& stem) {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
   }
   return {};
+}
+
+// Case-blind tests compare the folded column with the folded value; the folded index answers
+// equality and prefix ranges on both back ends.
+SqlPart foldedEquals(const QString& column, const QString& value) {
+  return {foldedSql(column) + QStringLiteral(" = ?"), {foldCase(value)}};
+}
+SqlPart foldedStartsWith(const QString& column, const QString& stem) {
+  const QString col = foldedSql(column);
+  const QString from = foldCase(stem);
+  const QString to = afterPrefix(from);
+  if (to.isEmpty()) return {QStringLiteral("%1 >= ?").arg(col), {from}};
+  return {QStringLiteral("(%1 >= ? AND %1 < ?)").arg(col), {from, to}};
+}
+SqlPart foldedCompare(const QString& column, const QString& op, const QString& value) {
+  return {
+      QStringLiteral("%1 %2 ?").arg(foldedSql(QStringLiteral("COALESCE(%1,'')").arg(column)), op),
+      {foldCase(value)}};
+}
+
+QString indexedExpression(const IndexDef& ix) {
+  return ix.noCase ? foldedSql(quoteName(ix.field)) : quoteName(ix.field);
 }
 
 QString createTableSql(const Dialect& d, const TableDef& def, const QString& extraColumn) {
@@ -68,22 +73,18 @@ class SqliteDialect final : public Dialect {
   }
 
   SqlPart equals(const QString& column, const QString& value, bool caseBlind) const override {
-    return {QStringLiteral("%1 = ?%2")
-                .arg(column, caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString()),
-            {value}};
+    if (caseBlind) return foldedEquals(column, value);
+    return {QStringLiteral("%1 = ?").arg(column), {value}};
   }
-  // LIKE folds ASCII letters and ranges over the NOCASE index; GLOB is exact and ranges over the
-  // plain one.
+  // GLOB is exact and ranges over the plain index.
   SqlPart startsWith(const QString& column, const QString& stem, bool caseBlind) const override {
-    if (caseBlind)
-      return {QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column), {likeEscaped(stem)}};
+    if (caseBlind) return foldedStartsWith(column, stem);
     return {QStringLiteral("%1 GLOB ?").arg(column), {globEscaped(stem)}};
   }
   SqlPart compareText(const QString& column, const QString& op, const QString& value,
                       bool caseBlind) const override {
-    return {QStringLiteral("COALESCE(%1,'') %2 ?%3")
-                .arg(column, op, caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString()),
-            {value}};
+    if (caseBlind) return foldedCompare(column, op, value);
+    return {QStringLiteral("COALESCE(%1,'') %2 ?").arg(column, op), {value}};
   }
 
   QString returningRowId(const TableDef&) const override { return {}; }
@@ -99,6 +100,8 @@ class SqliteDialect final : public Dialect {
   QString columnType(FieldType type) const override { return sqlType(type); }
   QStringList indexesOnOpen(const TableDef& def, const QSet<QString>& present) const override {
     QStringList out;
+    for (const QString& name : def.retiredIndexes)
+      out << QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoteName(name));
     for (const IndexDef& ix : def.indexes)
       if (present.contains(ix.field.toLower())) out << index(def, ix, true);
     return out;
@@ -121,10 +124,9 @@ class SqliteDialect final : public Dialect {
 
  private:
   static QString index(const TableDef& def, const IndexDef& ix, bool ifMissing) {
-    return QStringLiteral("CREATE INDEX %1%2 ON %3 (%4%5)")
+    return QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
         .arg(ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), quoteName(ix.name),
-             quoteName(def.name), quoteName(ix.field),
-             ix.noCase ? QStringLiteral(" COLLATE NOCASE") : QString());
+             quoteName(def.name), indexedExpression(ix));
   }
 };
 
@@ -144,21 +146,19 @@ class PostgresDialect final : public Dialect {
   }
 
   SqlPart equals(const QString& column, const QString& value, bool caseBlind) const override {
-    if (caseBlind) return {QStringLiteral("lower(%1) = ?").arg(column), {asciiLower(value)}};
+    if (caseBlind) return foldedEquals(column, value);
     return {QStringLiteral("%1 = ?").arg(column), {value}};
   }
   // A range rather than LIKE: it uses the index with the values bound, in a generic plan too.
   SqlPart startsWith(const QString& column, const QString& stem, bool caseBlind) const override {
-    const QString from = caseBlind ? asciiLower(stem) : stem;
-    const QString col = caseBlind ? QStringLiteral("lower(%1)").arg(column) : column;
-    const QString to = afterPrefix(from);
-    if (to.isEmpty()) return {QStringLiteral("%1 >= ?").arg(col), {from}};
-    return {QStringLiteral("(%1 >= ? AND %1 < ?)").arg(col), {from, to}};
+    if (caseBlind) return foldedStartsWith(column, stem);
+    const QString to = afterPrefix(stem);
+    if (to.isEmpty()) return {QStringLiteral("%1 >= ?").arg(column), {stem}};
+    return {QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column), {stem, to}};
   }
   SqlPart compareText(const QString& column, const QString& op, const QString& value,
                       bool caseBlind) const override {
-    if (caseBlind)
-      return {QStringLiteral("lower(COALESCE(%1,'')) %2 ?").arg(column, op), {asciiLower(value)}};
+    if (caseBlind) return foldedCompare(column, op, value);
     return {QStringLiteral("COALESCE(%1,'') %2 ?").arg(column, op), {value}};
   }
 
@@ -175,11 +175,7 @@ class PostgresDialect final : public Dialect {
                       : quoteName(QStringLiteral("rowid")) +
                             QStringLiteral(" bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
     QStringList out{createTableSql(*this, def, hidden)};
-    for (const IndexDef& ix : def.indexes)
-      out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                 .arg(quoteName(ix.name), quoteName(def.name),
-                      ix.noCase ? QStringLiteral("lower(%1)").arg(quoteName(ix.field))
-                                : quoteName(ix.field));
+    for (const IndexDef& ix : def.indexes) out << index(def, ix);
     // Every committed write tells the other stations (change_listener.h names the channel).
     out << QStringLiteral(
                "CREATE OR REPLACE FUNCTION kartelon_notify_change() RETURNS trigger "
@@ -210,7 +206,22 @@ class PostgresDialect final : public Dialect {
     }
     return QStringLiteral("text COLLATE \"C\"");
   }
-  QStringList indexesOnOpen(const TableDef&, const QSet<QString>&) const override { return {}; }
+  // Catalogues made by an older version get today's indexes; the catalogue is asked first, so
+  // that an open where all is in place takes no lock on the table.
+  QStringList indexesOnOpen(const TableDef& def, const QSet<QString>& present) const override {
+    QStringList out;
+    auto unless = [](const QString& name, bool exists, const QString& statement) {
+      return QStringLiteral(
+                 "DO $$ BEGIN IF %1EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = "
+                 "current_schema() AND indexname = '%2') THEN %3; END IF; END $$")
+          .arg(exists ? QString() : QStringLiteral("NOT "), name, statement);
+    };
+    for (const QString& name : def.retiredIndexes)
+      out << unless(name, true, QStringLiteral("DROP INDEX %1").arg(quoteName(name)));
+    for (const IndexDef& ix : def.indexes)
+      if (present.contains(ix.field.toLower())) out << unless(ix.name, false, index(def, ix));
+    return out;
+  }
 
   QSet<QString> columns(const QSqlDatabase& db, const QString& table,
                         QString* error) const override {
@@ -231,6 +242,12 @@ class PostgresDialect final : public Dialect {
   QString eraseFreedSpace() const override { return {}; }
   QString rewriteTable(const TableDef& def) const override {
     return QStringLiteral("VACUUM FULL %1").arg(quoteName(def.name));
+  }
+
+ private:
+  static QString index(const TableDef& def, const IndexDef& ix) {
+    return QStringLiteral("CREATE INDEX %1 ON %2 ((%3))")
+        .arg(quoteName(ix.name), quoteName(def.name), indexedExpression(ix));
   }
 };
 

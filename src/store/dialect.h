@@ -4,9 +4,8 @@
 // (cursors, filters, bulk work, schema changes) asks its connection's dialect instead of writing
 // back-end SQL itself.
 //
-// Case-blind matching folds the ASCII letters only, on both back ends; filters that must also
-// match Turkish letters in other cases try those forms themselves (see filter_expr.cpp), so both
-// back ends give the same records.
+// Case-blind matching folds the Turkish alphabet (case_fold.h) in the same SQL on both back ends,
+// so both give the same records.
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -40,7 +39,7 @@ class Dialect {
   virtual QVariant boolValue(bool value) const = 0;
   virtual QString boolLiteral(bool value) const = 0;
 
-  // `column` (quoted) equals `value`; case-blind folds ASCII letters only.
+  // `column` (quoted) equals `value`; case-blind compares both folded (case_fold.h).
   virtual SqlPart equals(const QString& column, const QString& value, bool caseBlind) const = 0;
   // `column` starts with `stem` (not empty); no character of stem is a wildcard.
   virtual SqlPart startsWith(const QString& column, const QString& stem, bool caseBlind) const = 0;

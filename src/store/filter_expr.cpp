@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QStringList>
-#include <algorithm>
 #include <vector>
 
 #include "errors.h"
@@ -75,37 +74,12 @@ bool boolValue(const Token& v, const QString& label) {
   fail(label, "Type mismatch in expression");
 }
 
-// The database folds case of ASCII letters only. A value with other letters (the Turkish ones)
-// is also tried in upper and lower case, which covers whole-word case differences such as a
-// group letter 'ç' against 'Ç'.
-QStringList caseForms(const QString& text) {
-  QStringList forms{text};
-  const bool ascii =
-      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
-  if (ascii) return forms;
-  auto turkishUpper = [](QString t) {
-    return t.replace(QChar(u'i'), QChar(u'İ')).replace(QChar(u'ı'), QChar(u'I')).toUpper();
-  };
-  auto turkishLower = [](QString t) {
-    return t.replace(QChar(u'I'), QChar(u'ı')).replace(QChar(u'İ'), QChar(u'i')).toLower();
-  };
-  for (const QString& f : {turkishUpper(text), turkishLower(text), text.toUpper(), text.toLower()})
-    if (!forms.contains(f)) forms << f;
-  return forms;
-}
-
-// Several forms of one test, any of which passes; `negate` asks that none does (an empty field
-// passes then).
-void anyOf(const Dialect& d, const std::vector<SqlPart>& tests, bool negate, QStringList& parts,
-           QVariantList& values) {
-  QStringList sql;
-  for (const SqlPart& t : tests) {
-    sql << t.sql;
-    values << t.values;
-  }
-  const QString match = sql.join(QLatin1String(" OR "));
-  parts << (negate ? QStringLiteral("COALESCE(NOT (%1),%2)").arg(match, d.boolLiteral(true))
-                   : QLatin1Char('(') + match + QLatin1Char(')'));
+// A test that passes, or with `negate` fails (an empty field passes then).
+void test(const Dialect& d, const SqlPart& t, bool negate, QStringList& parts,
+          QVariantList& values) {
+  values << t.values;
+  parts << (negate ? QStringLiteral("COALESCE(NOT (%1),%2)").arg(t.sql, d.boolLiteral(true))
+                   : QLatin1Char('(') + t.sql + QLatin1Char(')'));
 }
 
 // One comparison; appends its SQL and values.
@@ -139,10 +113,7 @@ void clause(const Dialect& d, const FieldDef& f, const QString& op, const Token&
       parts << d.boolLiteral(op == "=");
       return;
     }
-    std::vector<SqlPart> tests;
-    for (const QString& form : caseBlind ? caseForms(stem) : QStringList{stem})
-      tests.push_back(d.startsWith(col, form, caseBlind));
-    anyOf(d, tests, op == "<>", parts, values);
+    test(d, d.startsWith(col, stem, caseBlind), op == "<>", parts, values);
     return;
   }
   if (text.isEmpty() && op == "=") {
@@ -150,11 +121,7 @@ void clause(const Dialect& d, const FieldDef& f, const QString& op, const Token&
     return;
   }
   if (op == "=" || op == "<>") {
-    // A plain column keeps the index usable.
-    std::vector<SqlPart> tests;
-    for (const QString& form : caseBlind ? caseForms(text) : QStringList{text})
-      tests.push_back(d.equals(col, form, caseBlind));
-    anyOf(d, tests, op == "<>", parts, values);
+    test(d, d.equals(col, text, caseBlind), op == "<>", parts, values);
     return;
   }
   const SqlPart cmp = d.compareText(col, sqlOp, text, caseBlind);

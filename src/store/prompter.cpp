@@ -17,11 +17,7 @@ class HeadlessPrompter final : public Prompter {
   PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
                         PromptButtons buttons, PromptButton defaultButton) override {
     message(caption, text, icon);
-    if (defaultButton != PromptButton::NoButton) return defaultButton;
-    for (PromptButton b :
-         {PromptButton::Ok, PromptButton::Yes, PromptButton::No, PromptButton::Cancel})
-      if (buttons.testFlag(b)) return b;
-    return PromptButton::Cancel;
+    return enterAnswer(buttons, defaultButton);
   }
   QString openFile(const QString&, const QString&, const QString&) override { return {}; }
   QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
@@ -86,6 +82,31 @@ class CountingPrompter final : public Prompter {
 CountingPrompter counting;
 
 }  // namespace
+
+namespace {
+constexpr PromptButton kEveryButton[] = {
+    PromptButton::Yes,   PromptButton::Ok,    PromptButton::No,     PromptButton::Cancel,
+    PromptButton::Abort, PromptButton::Retry, PromptButton::Ignore,
+};
+}  // namespace
+
+PromptButton enterAnswer(PromptButtons buttons, PromptButton defaultButton) {
+  if (defaultButton != PromptButton::NoButton && buttons.testFlag(defaultButton))
+    return defaultButton;
+  for (PromptButton b : kEveryButton)
+    if (buttons.testFlag(b)) return b;
+  return PromptButton::Cancel;
+}
+
+PromptButton escapeAnswer(PromptButtons buttons) {
+  if (buttons.testFlag(PromptButton::Cancel)) return PromptButton::Cancel;
+  if (buttons.testFlag(PromptButton::No)) return PromptButton::No;
+  PromptButton only = PromptButton::NoButton;
+  int n = 0;
+  for (PromptButton b : kEveryButton)
+    if (buttons.testFlag(b)) only = b, ++n;
+  return n == 1 ? only : PromptButton::Cancel;
+}
 
 Prompter& prompter() {
   return counting;

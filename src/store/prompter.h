@@ -28,7 +28,9 @@ class Prompter {
 
   // A modal box with one OK button.
   virtual void message(const QString& caption, const QString& text, PromptIcon icon) = 0;
-  // A modal box with the given buttons; returns the one pressed (Cancel when closed by Esc).
+  // A modal box with the given buttons; returns the one pressed. Enter presses `defaultButton`
+  // (enterAnswer), Esc and closing give the cancelling answer (escapeAnswer). A question that
+  // deletes or changes records passes No as its default.
   virtual PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
                                 PromptButtons buttons,
                                 PromptButton defaultButton = PromptButton::NoButton) = 0;
@@ -51,6 +53,13 @@ class Prompter {
     message(caption, text, PromptIcon::Error);
   }
 };
+
+// What Enter answers: the default button when it is offered, else the first offered of Yes, Ok,
+// No, Cancel, ...
+PromptButton enterAnswer(PromptButtons buttons, PromptButton defaultButton);
+// What Esc (or closing the box) answers: Cancel when offered, else No, else the only button,
+// else Cancel. It never agrees to anything a question offers to refuse.
+PromptButton escapeAnswer(PromptButtons buttons);
 
 // The installed prompter. Without one installed, messages go to standard error and questions
 // answer with their default button, so headless runs never block.

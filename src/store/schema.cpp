@@ -197,23 +197,25 @@ std::vector<TableDef> withVersions(std::vector<TableDef> all) {
 
 std::vector<TableDef> buildTables() {
   return withVersions({
-      {TableId::isyeri, "isyeri", "isyeri.DB", true, isyeriFields(), {}},
-      {TableId::aktif, "aktif", "aktif.db", true, aktifFields(), {}},
-      {TableId::g_ayar, "g_ayar", "g_ayar.DB", true, gAyarFields(), {}},
+      {TableId::isyeri, "isyeri", "isyeri.DB", true, isyeriFields(), {}, {}},
+      {TableId::aktif, "aktif", "aktif.db", true, aktifFields(), {}, {}},
+      {TableId::g_ayar, "g_ayar", "g_ayar.DB", true, gAyarFields(), {}, {}},
       {TableId::barbilgi,
        "barbilgi",
        "barbilgi.DB",
        false,
        barbilgiFields(),
        // Case-blind filters range over the first index, exact ones (GLOB) over the second.
-       {{"i_numarasi", "Numarasi", true}, {"i_numarasi_tam", "Numarasi", false}}},
-      {TableId::bardzyn, "bardzyn", "bardzyn.DB", false, bardzynFields(), {}},
+       {{"i_numarasi_katli", "Numarasi", true}, {"i_numarasi_tam", "Numarasi", false}},
+       {"i_numarasi"}},
+      {TableId::bardzyn, "bardzyn", "bardzyn.DB", false, bardzynFields(), {}, {}},
       {TableId::bardzyn_dty,
        "bardzyn_dty",
        "bardzyn_dty.DB",
        false,
        bardzynDtyFields(),
-       {{"i_bar_dzyn_no", "BARDZYN_NO", false}}},
+       {{"i_bar_dzyn_no", "BARDZYN_NO", false}},
+       {}},
   });
 }
 

@@ -28,7 +28,7 @@ struct FieldDef {
 struct IndexDef {
   QString name;
   QString field;
-  bool noCase = false;  // lets case-blind prefix filters use the index
+  bool noCase = false;  // over the folded text (case_fold.h): case-blind filters use it
 };
 
 enum class TableId { isyeri, aktif, g_ayar, barbilgi, bardzyn, bardzyn_dty };
@@ -40,6 +40,7 @@ struct TableDef {
   bool shared;       // true: in the data folder; false: in a company folder
   std::vector<FieldDef> fields;
   std::vector<IndexDef> indexes;
+  std::vector<QString> retiredIndexes = {};  // made by older versions; dropped on open
 
   const FieldDef* field(const QString& name) const;  // case-blind; nullptr when absent
   const FieldDef* counter() const;                   // the counter field, if any

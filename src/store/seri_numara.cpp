@@ -55,12 +55,23 @@ QString seri_numarasi(const SeriAyarlari& a, int i) {
   return a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
 }
 
+QStringList seri_numaralari(const SeriAyarlari& a) {
+  const double baslangic = baslangic_sayisi(a.baslangic);
+  QStringList l;
+  l.reserve(a.adet);
+  for (int i = 0; i < a.adet; ++i)
+    l << a.onek +
+             sifirla_doldur(genel_bicim(baslangic + static_cast<double>(a.artis) * i), a.basamak) +
+             a.sonek;
+  return l;
+}
+
 QString seri_ilk_numarasi(const SeriAyarlari& a) {
   return a.onek + sifirla_doldur(a.baslangic, a.basamak) + a.sonek;
 }
 
 int seri_olustur(TData& data, const SeriAyarlari& a, const std::function<void(int, int)>& ilerleme,
-                 const std::function<bool()>& dur) {
+                 const std::function<bool()>& dur, const std::vector<bool>& atla) {
   using K = TopluBarkodEkleyici;
   const double baslangic = baslangic_sayisi(a.baslangic);  // refused before anything is written
   K ekleyici(data);
@@ -71,10 +82,11 @@ int seri_olustur(TData& data, const SeriAyarlari& a, const std::function<void(in
   if (!a.formati.isEmpty()) kayit[K::Formati] = a.formati;
   try {
     for (int i = 0; i < a.adet; ++i) {
+      if (i < static_cast<int>(atla.size()) && atla[i]) continue;
       const double n = baslangic + static_cast<double>(a.artis) * i;
       kayit[K::Numarasi] = a.onek + sifirla_doldur(genel_bicim(n), a.basamak) + a.sonek;
       ekleyici.ekle(kayit);
-      if (ilerleme) ilerleme(ekleyici.eklenen(), a.adet);
+      if (ilerleme) ilerleme(i + 1, a.adet);
       if (dur && dur()) break;
     }
     ekleyici.bitir();  // a last group that cannot be saved is an error, not a success

@@ -3,9 +3,11 @@
 // record with the same texts, print count, group and format.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "errors.h"
 
@@ -27,6 +29,9 @@ struct SeriAyarlari {
 // Number i of the series (i = 0 ... adet - 1). The start is read as a floating-point number;
 // throws DatabaseError "'<text>' is not a valid floating point value" when it is not one.
 QString seri_numarasi(const SeriAyarlari& a, int i);
+
+// Every number of the series, in order.
+QStringList seri_numaralari(const SeriAyarlari& a);
 
 // The first number as the window previews it: the start text itself, padded. It is also the
 // group of every record unless another is given.
@@ -56,6 +61,7 @@ class SeriHatasi : public DatabaseError {
 // was added is saved. Returns how many records were added. A start that is no number is refused
 // (DatabaseError) before anything is written; an error part-way keeps every record that could be
 // saved and throws SeriHatasi, which says how many those are.
+// Numbers i with `atla[i]` true (when given) are left out.
 int seri_olustur(TData& data, const SeriAyarlari& a,
                  const std::function<void(int yapilan, int toplam)>& ilerleme = {},
-                 const std::function<bool()>& dur = {});
+                 const std::function<bool()>& dur = {}, const std::vector<bool>& atla = {});

@@ -167,6 +167,22 @@ class Parcali {
         onceki_(std::move(onceki)) {}
 
   int calistir(const Parca& p) {
+    QSqlQuery& q = bagla(p);
+    dosya_->wrote();
+    const int degisen = q.numRowsAffected();
+    q.finish();
+    return std::max(degisen, 0);
+  }
+  // For a statement that selects one count.
+  int say(const Parca& p) {
+    QSqlQuery& q = bagla(p);
+    const int n = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    return n;
+  }
+
+ private:
+  QSqlQuery& bagla(const Parca& p) {
     QSqlQuery& q = p.aralik ? aralik_sorgusu() : sorgu(p.n);
     int k = 0;
     for (const QVariant& v : onceki_) q.bindValue(k++, v);
@@ -177,13 +193,8 @@ class Parcali {
       for (int j = 0; j < p.n; ++j) q.bindValue(k++, p.ids[j]);
     }
     TableFile::run(q, etiket_);
-    dosya_->wrote();
-    const int degisen = q.numRowsAffected();
-    q.finish();
-    return std::max(degisen, 0);
+    return q;
   }
-
- private:
   QSqlQuery& sorgu(int n) {
     auto& q = sorgular_[n];
     if (!q)
@@ -305,4 +316,18 @@ TopluSonuc listelenenleri_sil(TData& data, Dataset& ds, TopluKosul kosul,
   }
   cursorlari_yenile(data, ds);
   return s;
+}
+
+int listelenen_sayisi(Dataset& ds, TopluKosul kosul) {
+  std::vector<qint64> ids = ds.ListedRowIds();
+  if (kosul == TopluKosul::Hepsi || ids.empty()) return static_cast<int>(ids.size());
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  auto dosya = TableFile::open(ds.FilePath(), ds.Name());
+  Parcali p(dosya, ds.table(), ds.Name(),
+            QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoteName(ds.table().name)),
+            kosul_sql(dosya->dialect(), kosul), {});
+  int n = 0;
+  for (const Parca& r : parcala(ids.data(), ids.data() + ids.size())) n += p.say(r);
+  return n;
 }

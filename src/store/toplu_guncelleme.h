@@ -44,3 +44,6 @@ TopluSonuc listelenenleri_guncelle(TData& data, Dataset& ds, const QString& alan
 // Deletes the listed records of `ds` that pass `kosul`, without asking per record.
 TopluSonuc listelenenleri_sil(TData& data, Dataset& ds, TopluKosul kosul = TopluKosul::Hepsi,
                               const TopluIlerleme& ilerleme = {}, int grup = 50'000);
+
+// How many of the listed records of `ds` pass `kosul`: what a bulk change would touch now.
+int listelenen_sayisi(Dataset& ds, TopluKosul kosul = TopluKosul::Hepsi);

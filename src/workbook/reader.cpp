@@ -64,8 +64,18 @@ Table readPackage(const QByteArray& bytes, const QString& path, int index, QStri
       (zip->contains(QStringLiteral("_rels/.rels")) && !otherOffice))
     return detail::readXlsx(*zip, path, index, names);
   const QByteArray mime = zip->read(QStringLiteral("mimetype"), nullptr).value_or(QByteArray());
-  if (mime.startsWith("application/vnd.oasis.opendocument.spreadsheet"))
+  if (mime.startsWith("application/vnd.oasis.opendocument.spreadsheet")) {
+    // A password-protected document keeps its parts encrypted and says so in its manifest; read
+    // as it is, content.xml would look damaged.
+    const QByteArray manifest =
+        zip->read(QStringLiteral("META-INF/manifest.xml"), nullptr).value_or(QByteArray());
+    if (manifest.contains("encryption-data"))
+      throw Error(Problem::Encrypted, path,
+                  QStringLiteral("%1: the workbook is protected by a password; save it without the "
+                                 "password and try again")
+                      .arg(path));
     return detail::readOds(*zip, path, index, names);
+  }
   if (otherOffice || mime.startsWith("application/vnd.oasis.opendocument"))
     notWorkbook(path, QStringLiteral("an office document of another kind"));
   notWorkbook(path, QStringLiteral("a zip archive of other files"));

@@ -11,7 +11,9 @@ namespace {
 
 using Result = CliRun;
 
-Result run(const QStringList& args) { return runKartelon(args); }
+Result run(const QStringList& args) {
+  return runKartelon(args);
+}
 
 QString fixture(const char* name) {
   return QStringLiteral(KARTELON_SOURCE_DIR "/tests/workbook/fixtures/") + QLatin1String(name);
@@ -74,3 +76,53 @@ TEST(ExcelVerbs, RefusedInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A comma-separated file as a text editor leaves it: a few numbers, a stray cell far below.
+QString csv(QTemporaryDir& dir, const QString& name, const QStringList& lines) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  f.write(lines.join("\n").toUtf8());
+  return path;
+}
+
+}  // namespace
+
+TEST(ExcelVerbs, RepeatedNumbersAndEmptyRowRanges) {
+  QTemporaryDir dir;
+  const QString root = dir.filePath("kok");
+  QStringList satirlar{"A1", "A2", "A1", "A3"};
+  for (int i = 0; i < 5000; ++i) satirlar << "";
+  satirlar << "A9";
+  const QString dosya = csv(dir, "liste.csv", satirlar);
+  const QStringList ithal{"import", "--root", root, "--in", dosya, "--number-col", "A"};
+
+  // Row 3 repeats row 1: refused before anything is written.
+  Result r = run(ithal);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.err.contains("nothing added: 1 repeat a number given before (A1)"))
+      << r.err.toStdString();
+
+  r = run(ithal + QStringList{"--duplicates", "skip"});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.startsWith("Added 4 barcode records")) << r.out.toStdString();
+  // One line for the 5000 empty rows.
+  EXPECT_TRUE(
+      r.out.contains("Skipped 5001 rows:\n  row 3: the number A1 repeats row 1\n"
+                     "  rows 5-5004: empty row\n"))
+      << r.out.toStdString();
+  EXPECT_LT(r.out.count('\n'), 6);
+
+  // Again: all four are in the catalogue now.
+  r = run(ithal);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(
+      r.err.contains("4 of the numbers already exist in the catalogue, 1 repeat a number "
+                     "given before (A1, A2, A1, A3, A9)"))
+      << r.err.toStdString();
+  r = run(ithal + QStringList{"--duplicates", "add"});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.startsWith("Added 5 barcode records")) << r.out.toStdString();
+}

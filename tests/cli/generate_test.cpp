@@ -93,3 +93,31 @@ TEST(GenerateVerb, RefusedInputWritesNothing) {
   EXPECT_EQ(c.code, 2);
   EXPECT_TRUE(c.err.contains("--root is required"));
 }
+
+// A series run again would repeat every number: refused by default, naming them; skipped or
+// added when asked.
+TEST(GenerateVerb, RepeatedNumbersAreRefusedSkippedOrAdded) {
+  QTemporaryDir tmp;
+  const QString root = tmp.filePath("kok");
+  ASSERT_EQ(calistir({"--root", root, "--count", "3"}).code, 0);
+  CliRun c = calistir({"--root", root, "--count", "4"});
+  EXPECT_EQ(c.code, 1);
+  EXPECT_TRUE(
+      c.err.contains("nothing added: 3 of the numbers already exist in the catalogue "
+                     "(C10001, C10002, C10003)"))
+      << c.err.toStdString();
+  EXPECT_EQ(kayitlar(root).size(), 3);
+
+  c = calistir({"--root", root, "--count", "4", "--duplicates", "skip"});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  EXPECT_TRUE(c.out.contains("Added 1 barcode records")) << c.out.toStdString();
+  EXPECT_TRUE(c.out.contains("Skipped 3 numbers")) << c.out.toStdString();
+  EXPECT_EQ(kayitlar(root).size(), 4);
+
+  c = calistir({"--root", root, "--count", "2", "--duplicates", "add"});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  EXPECT_EQ(kayitlar(root).size(), 6);
+  c = calistir({"--root", root, "--duplicates", "maybe"});
+  EXPECT_EQ(c.code, 2);
+  EXPECT_TRUE(c.err.contains("--duplicates must be add, skip or refuse")) << c.err.toStdString();
+}

@@ -93,7 +93,9 @@ TEST(EtiketBarkodu, OnlyTheRecordsOwnNumberIsPrinted) {
       {"EAN 8", "96385075", D::Gecersiz, "", "8. hane"},
       {"EAN 8", "12", D::Gecersiz, "", "Daha Az"},
       {"UPC A", "01234567890", D::Tamam, "01234567890", ""},
-      {"UPC A", "012345678905", D::Gecersiz, "", "Invalid Caption Length"},
+      // Typed with its check digit: 3 x (0+2+4+6+8+0) + (1+3+5+7+9) = 85, check digit 5.
+      {"UPC A", "012345678905", D::Tamam, "01234567890", ""},
+      {"UPC A", "012345678906", D::Gecersiz, "", "Uygun Değil"},
       {"UPC E", "01234500006", D::Tamam, "01234500006", ""},  // its UPC E form, same number
       {"Code 128", "KRT-0042", D::Tamam, "KRT-0042", ""},
       {"Code 39", "AB-12", D::Gecersiz, "", "Invalid character: -"},

@@ -308,12 +308,15 @@ TEST_F(BarBilgiKurallari, PostAndDeleteWithTheCardOpenRefillTheListsAndPickTheOw
   varsayilan_dizayn_olustur(*data, a4_yazicisi, "Raf");
   ScriptedPrompter p;
   SahteKart kart(*data);
+  ASSERT_TRUE(data->bar_dzyn.Locate("DIZAYN_ADI", "Dizayn-1"));
   ekle("2", "Dizayn-1");
   EXPECT_EQ(kart.listeler, (QStringList{"Dizayn-1", "Raf"}));
-  EXPECT_EQ(data->bar_dzyn.FieldByName("DIZAYN_ADI").AsString(), "Raf")
-      << "the walk over the designs leaves the last one current";
+  EXPECT_EQ(data->bar_dzyn.FieldByName("DIZAYN_ADI").AsString(), "Dizayn-1")
+      << "the walk over the designs keeps the design the card names, not the last one";
+  data->bar_dzyn.Last();
   ekle("3");
   EXPECT_EQ(f("ALPHA3").AsString(), "Raf");
+  EXPECT_EQ(data->bar_dzyn.FieldByName("DIZAYN_ADI").AsString(), "Raf");
 
   p.answers = {PromptButton::Yes};
   data->bar_bilgi.Delete();  // record 2 with its own design becomes current

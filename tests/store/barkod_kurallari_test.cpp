@@ -34,6 +34,8 @@ TEST(EanVeriKismi, FirstDigitsOrTheSampleWhenShort) {
   EXPECT_EQ(ean_veri_kismi("12345670", "EAN 8"), "1234567");
   EXPECT_EQ(ean_veri_kismi("123", "EAN 8"), "1234567");
   EXPECT_EQ(ean_veri_kismi("ABC", "Code 128"), "ABC");
+  EXPECT_EQ(ean_veri_kismi("036000291452", "UPC A"), "03600029145");
+  EXPECT_EQ(ean_veri_kismi("0123456", "UPC A"), "0123456") << "a UPC E number for the kit";
 }
 
 TEST(NumaraUyarisi, DecisionTable) {
@@ -54,6 +56,8 @@ TEST(NumaraUyarisi, DecisionTable) {
       {"EAN 8", "1234567", 1001},
       {"EAN 8", "123456789", 1006},
       {"EAN 8", "123456", 1007},
+      {"UPC A", "036000291452", 0},  // the check digit of 03600029145 worked by hand: 2
+      {"UPC A", "036000291453", 1001},
       {"Code 128", "ABC", 1001},
       {"", "", 1001},
   };
@@ -79,7 +83,7 @@ TEST(AramaEslesir, TurkishIAndFieldBoundaries) {
       {{"", "ISTANBUL", "", "", ""}, {}, "istanbul", true, "and for I"},
       {{"", "istanbul", "", "", ""}, {}, "istanbul", true, "stored lower case"},
       {{"", "ıstanbul", "", "", ""}, {}, "istanbul", true, "stored dotless"},
-      {{"", "İstanbul", "", "", ""}, {}, "ISTANBUL", false, "upper I is not İ"},
+      {{"", "İstanbul", "", "", ""}, {}, "ISTANBUL", true, "I typed for İ without Turkish keys"},
       {{"", "ıı", "", "", ""}, {}, "ıI", true, "ı and I are the same letter"},
       {{"", "II", "", "", ""}, {}, "ıI", true, "either way"},
       {bos5, {"", "", "", "", "", "", "şeker"}, "ŞEK", true, "texts 4 to 10, Turkish letters"},

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "scripted_prompter.h"
 #include "store/errors.h"
 #include "store/table_file.h"
 #include "store_fixture.h"
@@ -459,6 +460,8 @@ TEST_P(DatasetTest, GridsReadRowsWithoutMovingAndHearOfChanges) {
     ds.FieldByName("Numarasi").setAsString("nine");
     EXPECT_EQ(ds.ValueAt(9, "Numarasi").toString(), "nine") << "the edited record shows its buffer";
     ds.Post();
+    ScriptedPrompter p;
+    p.answers = {PromptButton::Yes};  // the record rule asks, and "Hayır" is its default
     ds.Delete();
     using C = Dataset::Change;
     auto code = [](C c) { return QString::number(static_cast<int>(c)); };

@@ -1,6 +1,7 @@
 // Filter texts as the barcode list builds them, record predicates, and the master-detail link.
 #include <QStringList>
 
+#include "store/barkod_kurallari.h"
 #include "store/errors.h"
 #include "store_fixture.h"
 
@@ -111,12 +112,68 @@ TEST_P(FilterTest, TurkishWordsInAnotherCaseAreFound) {
       {"YAZI_METNI_1='İPEK'", {"İpek", "ipek"}},
       {"YAZI_METNI_1='ışık*'", {"ışık", "IŞIK"}},
       {"YAZI_METNI_1='IŞIK'", {"ışık", "IŞIK"}},
-      {"YAZI_METNI_1<>'şeker' AND Numarasi>='İ'", {"İpek", "ışık"}},
+      // Ranges compare folded texts too: İ is i, ı and I are i.
+      {"YAZI_METNI_1<>'şeker' AND Numarasi>='İ'", {"İpek", "ipek", "ışık", "IŞIK"}},
   };
   ds.setFiltered(true);
   for (const Case& c : cases) {
     ds.setFilter(QString::fromUtf8(c.filter));
     EXPECT_EQ(listed(ds), c.expected) << c.filter;
+  }
+}
+
+// One table of what a user types against what is stored, each worked out by hand from the
+// Turkish alphabet's pairs (I ı İ i taken as one letter). Every row is tried as a prefix on the
+// indexed number and on an unindexed text, as an exact value, and in the barcode search.
+TEST_P(FilterTest, TurkishLettersMatchWithoutRegardToCase) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+    bool match;
+  };
+  const Case cases[] = {
+      {"ürün", "Ürün kodu", true},
+      {"ÜRÜN", "Ürün kodu", true},
+      {"ÇİKOLATA", "Çikolatalı gofret", true},
+      {"çikolata", "ÇİKOLATALI", true},
+      {"içindekiler", "İçindekiler: un", true},
+      {"İÇİNDEKİLER", "içindekiler", true},
+      {"ılık", "ILIK SÜT", true},
+      {"ISTANBUL", "İstanbul", true},
+      {"istanbul", "ISTANBUL", true},
+      {"ĞÖŞ", "ğöş", true},
+      {"şeker", "Seker", false},
+      {"ürün", "Urun", false},
+      {"çay", "cay", false},
+      {"ÖZEL", "ozel", false},
+      {"abc", "ABCD", true},
+      {"abcd", "ABC", false},
+  };
+  Dataset& ds = data->bar_bilgi;
+  int no = 0;
+  for (const Case& c : cases) {
+    ds.Insert();
+    ds.FieldByName("Numarasi")
+        .setAsString(QStringLiteral("%1 ").arg(++no) + QString::fromUtf8(c.stored));
+    ds.FieldByName("YAZI_METNI_2").setAsString(QString::fromUtf8(c.stored));
+    ds.FieldByName("Grubu").setAsString(QStringLiteral("T%1").arg(no));
+    ds.Post();
+  }
+  ds.setFiltered(true);
+  no = 0;
+  for (const Case& c : cases) {
+    const QString typed = QString::fromUtf8(c.typed);
+    const QString tag = QString::fromUtf8(c.typed) + " / " + QString::fromUtf8(c.stored);
+    const QString group = QStringLiteral("Grubu='T%1' AND ").arg(++no);
+    ds.setFilter(group + QStringLiteral("Numarasi='%1 %2*'").arg(no).arg(typed));
+    EXPECT_EQ(ds.RecordCount(), c.match ? 1 : 0) << "number prefix: " << tag.toStdString();
+    ds.setFilter(group + QStringLiteral("YAZI_METNI_2='%1*'").arg(typed));
+    EXPECT_EQ(ds.RecordCount(), c.match ? 1 : 0) << "text prefix: " << tag.toStdString();
+    const bool whole = QString::fromUtf8(c.typed).size() == QString::fromUtf8(c.stored).size();
+    ds.setFilter(group + QStringLiteral("YAZI_METNI_2='%1'").arg(typed));
+    EXPECT_EQ(ds.RecordCount(), c.match && whole ? 1 : 0) << "exact: " << tag.toStdString();
+    EXPECT_EQ(arama_eslesir({QString::fromUtf8(c.stored)}, {}, typed), c.match)
+        << "search: " << tag.toStdString();
   }
 }
 

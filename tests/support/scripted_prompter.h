@@ -15,6 +15,7 @@ struct PromptRecord {
   QString text;
   PromptIcon icon = PromptIcon::None;
   PromptButtons buttons;
+  PromptButton defaultButton = PromptButton::NoButton;
 };
 
 class ScriptedPrompter final : public Prompter {
@@ -25,7 +26,11 @@ class ScriptedPrompter final : public Prompter {
   ScriptedPrompter(const ScriptedPrompter&) = delete;
   ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
 
-  std::deque<PromptButton> answers;  // next answers to questions
+  // Keys pressed on a question instead of a button: answered as the message boxes answer them.
+  static constexpr PromptButton Enter = static_cast<PromptButton>(0x10000);
+  static constexpr PromptButton Esc = static_cast<PromptButton>(0x20000);
+
+  std::deque<PromptButton> answers;  // next answers to questions (buttons, Enter or Esc)
   std::deque<QString> files;         // next answers to file and folder choices
   std::deque<QString> inputs;        // next answers to input boxes (empty: cancelled)
   std::vector<PromptRecord> shown;
@@ -34,11 +39,13 @@ class ScriptedPrompter final : public Prompter {
     shown.push_back({PromptRecord::Kind::Message, caption, text, icon, {}});
   }
   PromptButton question(const QString& caption, const QString& text, PromptIcon icon,
-                        PromptButtons buttons, PromptButton) override {
-    shown.push_back({PromptRecord::Kind::Question, caption, text, icon, buttons});
+                        PromptButtons buttons, PromptButton defaultButton) override {
+    shown.push_back({PromptRecord::Kind::Question, caption, text, icon, buttons, defaultButton});
     if (answers.empty()) throw std::logic_error("unexpected question: " + text.toStdString());
     PromptButton a = answers.front();
     answers.pop_front();
+    if (a == Enter) return enterAnswer(buttons, defaultButton);
+    if (a == Esc) return escapeAnswer(buttons);
     return a;
   }
   QString openFile(const QString& caption, const QString&, const QString&) override {

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +35,8 @@
 #include "ui/card/surukle_birak.h"
 #include "ui/card/yazicim_U.h"
 #include "ui/excel/excel_giris_paneli.h"
+#include "ui/list/arama_U.h"
+#include "ui/list/liste_pencereleri.h"
 #include "ui/printing/baski_cikisi.h"
 #include "ui/printing/kactan_kaca_U.h"
 #include "ui/widgets/bound_controls.h"
@@ -1094,4 +1098,286 @@ TEST_F(BarKart, SymbolOptionsShowForTheirSymbologyWriteTheDesignAndRedraw) {
   EXPECT_EQ(gorunenler(), QStringList({"BARKOD_PDF_DUZELTME", "BARKOD_PDF_SUTUN"}));
   b("Formati").setAsString(QStringLiteral("Code 128"));
   EXPECT_FALSE(grup->isVisibleTo(kart.get()));
+}
+
+namespace {
+
+// Chooses the entry `metin` of a closed list with the arrow keys, as a user does.
+void klavyeyle_sec(QComboBox* c, const QString& metin) {
+  const int hedef = c->findText(metin);
+  ASSERT_GE(hedef, 0) << metin.toStdString();
+  c->setFocus();
+  QTest::keyClick(c, Qt::Key_Home);
+  for (int i = 0; i < hedef; ++i) QTest::keyClick(c, Qt::Key_Down);
+  ASSERT_EQ(c->currentIndex(), hedef);
+}
+
+// Types into an editor and leaves it with Tab, a real change of focus.
+void yazip_cik(QLineEdit* e, const QString& metin) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, metin);
+  QTest::keyClick(e, Qt::Key_Tab);
+}
+
+}  // namespace
+
+TEST_F(BarKart, AfterARecordSaveTheNamedDesignStaysCurrentAndIsTheOnePrinted) {
+  dizayn("Raf");  // A4, 3 x 8
+  dizayn("Kutu", {{"Syf_Etiket_Sayisi_Yatayda", 2}, {"Syf_Etiket_Sayisi_Dikeyde", 1}});
+  kayit("KART-1");
+  ac();
+  ASSERT_EQ(kart->ComboBox_dizaynadi->currentText(), "Kutu");
+  klavyeyle_sec(kart->ComboBox_dizaynadi, "Raf");
+  ASSERT_EQ(d("DIZAYN_ADI").AsString(), "Raf");
+
+  yazip_cik(static_cast<QLineEdit*>(kart->satir(2).editor), "9,90 TL");
+  QTest::keyClick(kart.get(), Qt::Key_F2);
+  ASSERT_EQ(bb().State(), DatasetState::Browse);
+  EXPECT_EQ(b("YAZI_METNI_2").AsString(), "9,90 TL");
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Raf");
+  EXPECT_EQ(d("DIZAYN_ADI").AsString(), "Raf") << "not the last design of the table";
+
+  std::vector<Sheet> onizlenen;
+  BaskiCikisi eski = baski_cikisi();
+  baski_cikisi().onizle = [&](const Sheet& s, QWidget*) { onizlenen.push_back(s); };
+  QString diyalogda;
+  QTimer::singleShot(0, [&] {
+    auto* f = dynamic_cast<Tkactan_kaca_F*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    diyalogda = f->ComboBox_dizayn()->currentText();
+    f->Button_tamam()->click();
+  });
+  kart->Button_yazdir->click();
+  baski_cikisi() = eski;
+  EXPECT_EQ(diyalogda, "Raf");
+  ASSERT_EQ(onizlenen.size(), 1u);
+  int barkodlar = 0;
+  for (const SheetItem& i : onizlenen[0].items) barkodlar += std::holds_alternative<BarcodeItem>(i);
+  EXPECT_EQ(barkodlar, 24) << "the A4 3 x 8 sheet the card names";
+
+  // The next design edit goes to the named design too.
+  kart->Panel_DIZAYNClick();
+  kart->PageControl_dizayn->setCurrentIndex(1);
+  yazip_cik(kart->DBEdit_etiket_eni, "70");
+  kart->Button_dizayn_kaydet->click();
+  dz().Locate("DIZAYN_ADI", "Kutu");
+  EXPECT_EQ(d("ETIKET_ENI").AsFloat(), 60);
+  dz().Locate("DIZAYN_ADI", "Raf");
+  EXPECT_EQ(d("ETIKET_ENI").AsFloat(), 70);
+}
+
+TEST_F(BarKart, ADesignSavedWithoutANameCanBeChosen) {
+  dizayn("", {{"ETIKET_ENI", 40}});
+  dizayn("Kutu", {{"ETIKET_ENI", 80}});
+  kayit("111");
+  ac();
+  ASSERT_EQ(kart->ComboBox_dizaynadi->currentText(), "Kutu");
+  kart->ComboBox_dizaynadi->setFocus();
+  QTest::keyClick(kart->ComboBox_dizaynadi, Qt::Key_Home);
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentIndex(), 0);
+  EXPECT_TRUE(d("DIZAYN_ADI").AsString().isEmpty());
+  EXPECT_EQ(onizleme().cerceve().width(), 151) << "40 mm";
+}
+
+TEST_F(BarKart, ReopenedOnTheRecordsOwnDesignThePreviewAndRowsShowThatDesign) {
+  dizayn("Raf", {{"ETIKET_ENI", 40}, {"Yazi_Ekle_2", false}});
+  dizayn("Kutu", {{"ETIKET_ENI", 80}, {"Yazi_Ekle_2", true}});
+  kayit("111");
+  bb().Edit();
+  b("ALPHA3").setAsString("Raf");
+  bb().Post();
+  QSettings().setValue("bar_kart/ComboBox_dizaynadi", "Kutu");
+  ac();
+  EXPECT_EQ(kart->ComboBox_dizaynadi->currentText(), "Raf");
+  EXPECT_EQ(onizleme().cerceve().width(), 151) << "40 mm, not the remembered 80";
+  EXPECT_FALSE(kart->satir(2).cbox->isChecked());
+  EXPECT_TRUE(kart->satir(2).editor->isHidden());
+  EXPECT_TRUE(metin(2).isEmpty());
+}
+
+// Each step leaves the previews as they would be drawn afresh: the label preview, the object rows
+// with their editors and the paper size group.
+TEST_F(BarKart, PreviewsFollowCancelsNewDesignsShapeKindsAndDesignSwitches) {
+  dizayn("Raf", {{"Yazi_Ekle_2", true}, {"Yazi_Ekle_4", false}});
+  dizayn("Kutu", {{"Yazi_Ekle_2", false}, {"Yazi_Ekle_4", true}, {"Kagit_Boyutu", "Custom"}});
+  kayit("111");
+  bb().Edit();
+  b("YAZI_METNI_2").setAsString("iki");
+  b("YAZI_METNI_4").setAsString("dört");
+  bb().Post();
+  ac();
+  klavyeyle_sec(kart->ComboBox_dizaynadi, "Raf");
+  auto yerlesti = [] { QCoreApplication::processEvents(); };
+  auto satirlar_tutarli = [&](const char* adim) {
+    for (int n = 1; n <= 10; ++n)
+      EXPECT_EQ(kart->satir(n).editor->isHidden(), !kart->satir(n).cbox->isChecked())
+          << adim << " row " << n;
+  };
+
+  struct Adim {
+    const char* ad;
+    std::function<void()> yap;
+    std::function<void()> bak;
+  };
+  const Adim adimlar[] = {
+      {"F3 after a typed text",
+       [&] {
+         yazip_cik(static_cast<QLineEdit*>(kart->satir(1).editor), "Yeni");
+         ASSERT_EQ(metin(1), "Yeni");
+         QTest::keyClick(kart.get(), Qt::Key_F3);
+       },
+       [&] { EXPECT_EQ(metin(1), "Firma"); }},
+      {"Iptal Et after a new label width",
+       [&] {
+         kart->Panel_DIZAYNClick();
+         kart->PageControl_dizayn->setCurrentIndex(1);
+         yazip_cik(kart->DBEdit_etiket_eni, "80");
+         ASSERT_EQ(onizleme().cerceve().width(), 302);
+         kart->Button_dizayn_iptal->click();
+       },
+       [&] { EXPECT_EQ(onizleme().cerceve().width(), 227) << "60 mm again"; }},
+      {"a shape's kind",
+       [&] {
+         kart->Panel_RESIMEKLEClick();
+         if (!kart->satir(34).cbox->isChecked()) kart->satir(34).cbox->click();
+         klavyeyle_sec(static_cast<QComboBox*>(kart->satir(34).editor), "Yatay Çizgi");
+         ASSERT_EQ(t("SHAPE_34").AsString(), "qrsHorLine");
+       },
+       [&] {
+         auto* k = dynamic_cast<EtiketNesnesiKutusu*>(nesne(34));
+         ASSERT_TRUE(k && !k->isHidden());
+         EXPECT_EQ(std::get<ShapeItem>(k->item()).tur, SekilTuru::YatayCizgi);
+       }},
+      {"a design switch",
+       [&] {
+         kart->Button_dizayn_kaydet->click();
+         klavyeyle_sec(kart->ComboBox_dizaynadi, "Kutu");
+       },
+       [&] {
+         EXPECT_TRUE(metin(4).endsWith("dört")) << metin(4).toStdString();
+         EXPECT_TRUE(metin(2).isEmpty());
+         EXPECT_FALSE(kart->satir(4).editor->isHidden()) << "a ticked row can be typed into";
+         EXPECT_TRUE(kart->GroupBox_kagit_boyutu->isEnabled()) << "Custom";
+       }},
+      {"Yeni Dizayn",
+       [&] {
+         yazici_cevabi = "A4-3X8";
+         kart->Button_yeni_dizayn->click();
+       },
+       [&] {
+         ASSERT_EQ(dz().State(), DatasetState::Insert);
+         EXPECT_EQ(onizleme().cerceve().width(), 227);
+         const QRect k = nesne(1)->geometry();
+         EXPECT_EQ(k.topLeft(), QPoint(R(R(d("SOL_1").AsFloat()) * 96 / 25.4),
+                                       R(R(d("UST_1").AsFloat()) * 96 / 25.4)))
+             << "not piled at 0,0";
+         EXPECT_FALSE(kart->GroupBox_kagit_boyutu->isEnabled()) << "A4";
+       }},
+  };
+  for (const Adim& a : adimlar) {
+    a.yap();
+    yerlesti();
+    a.bak();
+    satirlar_tutarli(a.ad);
+  }
+}
+
+TEST_F(BarKart, SearchFindsARecordAddedOutsideAndTheCardMovesToIt) {
+  dizayn("Raf");
+  kayit("111");
+  liste_pencerelerini_kaydet();
+  struct Unut {
+    ~Unut() {
+      for (Pencere p : {Pencere::bar_kart, Pencere::rbc_lst, Pencere::bar_arama, Pencere::dzyn_ara})
+        pencere_kaydet(p, {});
+    }
+  } unut;
+  ac();
+  // Another writer of the same table (a station, `kartelon generate`): no rules of this program.
+  {
+    Dataset baska(DatasetId::bar_bilgi);
+    baska.setDatabaseName(bb().DatabaseName());
+    baska.Open();
+    baska.Insert();
+    baska.FieldByName("Numarasi").setAsString("DIS-42");
+    baska.FieldByName("Formati").setAsString("Code 128");
+    baska.FieldByName("YAZI_METNI_1").setAsString("Dışarıdan");
+    baska.Post();
+  }
+  auto ara = [&](const char* numara) {
+    QTimer::singleShot(0, [numara] {
+      auto* a = dynamic_cast<Tbar_arama_F*>(QApplication::activeModalWidget());
+      ASSERT_NE(a, nullptr);
+      QTest::keyClicks(a->Edit_ara, numara);
+      a->Button_tamam->click();
+    });
+    kart->Button_barkod_ara->click();
+  };
+  ara("DIS-42");
+  EXPECT_EQ(b("Numarasi").AsString(), "DIS-42");
+  EXPECT_EQ(kart->DBEdit_Numarasi->text(), "DIS-42");
+  EXPECT_EQ(metin(1), "Dışarıdan");
+  EXPECT_TRUE(prompter.shown.empty()) << metinler().join("|");
+
+  // Gone before TAMAM: the card stays and says why.
+  {
+    Dataset baska(DatasetId::bar_bilgi);
+    baska.setDatabaseName(bb().DatabaseName());
+    baska.Open();
+    ASSERT_TRUE(baska.Locate("Numarasi", "111"));
+    const QVariant no = baska.FieldByName("AUTO_BARBILGI_NO").Value();
+    QTimer::singleShot(0, [&, no] {
+      auto* a = dynamic_cast<Tbar_arama_F*>(QApplication::activeModalWidget());
+      ASSERT_NE(a, nullptr);
+      QTest::keyClicks(a->Edit_ara, "111");
+      ASSERT_TRUE(baska.Locate("AUTO_BARBILGI_NO", no));
+      baska.Delete();
+      a->Button_tamam->click();
+    });
+    kart->Button_barkod_ara->click();
+  }
+  EXPECT_EQ(b("Numarasi").AsString(), "DIS-42");
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_TRUE(prompter.last().text.contains("açılamadı"));
+}
+
+// Arial is not installed here: the dialog shows the face the system puts in its place, with the
+// stored style and size, and OK after changing only the size changes only the size.
+TEST_F(BarKart, FontDialogOpensOnTheStoredFontAndKeepsWhatWasNotChanged) {
+  dizayn("Raf", {{"BAR_F_NAME", "Arial"},
+                 {"BAR_F_SIZE", 8},
+                 {"BAR_F_BOLD", true},
+                 {"BAR_F_COLOR", "-16777208"}});
+  kayit("111");
+  ac();
+  QString gosterilen_aile;
+  bool gosterilen_kalin = false;
+  kart->font_sec = [&](QWidget* sahip, const FontChoice& ilk) -> std::optional<FontChoice> {
+    FontColorDialog f(ilk, sahip);
+    f.show();
+    gosterilen_aile = f.fontPart()->currentFont().family();
+    gosterilen_kalin = f.fontPart()->currentFont().bold();
+    QLineEdit* boyut = nullptr;
+    for (QLineEdit* e : f.fontPart()->findChildren<QLineEdit*>())
+      if (e->text() == "8") boyut = e;
+    if (!boyut) {
+      ADD_FAILURE() << "no size editor showing 8";
+      return std::nullopt;
+    }
+    boyut->setFocus();
+    boyut->selectAll();
+    QTest::keyClicks(boyut, "12");
+    QTest::keyClick(boyut, Qt::Key_Tab);
+    return f.choice();
+  };
+  kart->Panel_DIZAYNClick();
+  kart->PageControl_dizayn->setCurrentIndex(2);
+  kart->Button_barkod_fontu->click();
+  EXPECT_EQ(gosterilen_aile, "Liberation Sans") << "fontconfig's face for Arial";
+  EXPECT_TRUE(gosterilen_kalin);
+  EXPECT_EQ(d("BAR_F_NAME").AsString(), "Arial");
+  EXPECT_EQ(d("BAR_F_SIZE").AsFloat(), 12);
+  EXPECT_TRUE(d("BAR_F_BOLD").AsBoolean());
+  EXPECT_EQ(d("BAR_F_COLOR").AsString(), "-16777208") << "the window-text colour, not 0";
 }

@@ -365,6 +365,16 @@ TEST_F(ExcelGiris, ExportWritesTheListedRecordsAndOpensTheWorkbook) {
   EXPECT_EQ(prompter.last().caption, "Uyarı");
   EXPECT_TRUE(prompter.last().text.contains(QDir::toNativeSeparators(ikinci)));
   EXPECT_EQ(workbook::readSheet(ikinci, 0).table.cell(5, 1), "8691234567892");
+
+  // Esc on the question exports nothing: no file, no opening.
+  const QStringList once = QDir(klasor.path()).entryList(QDir::Files);
+  prompter.answers = {ScriptedPrompter::Esc};
+  bool acildi = false;
+  EXPECT_TRUE(listeyi_excele_gonder(*data, bb(), klasor.path(), [&](const QString&) {
+                return acildi = true;
+              }).isEmpty());
+  EXPECT_FALSE(acildi);
+  EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), once);
 }
 
 TEST_F(ExcelGiris, ExportThatCannotWriteSaysWhyAndLeavesNoFile) {

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "../store/store_fixture.h"
 #include "ekleme_reddi.h"
@@ -259,11 +260,16 @@ TEST_F(ListeTest, BulkUpdateWindowAsksThenChangesTheListedRecords) {
   EXPECT_EQ(t.windowTitle(), "KAYITLARI TOPLU GÜNCELLEME EKRANI");
   EXPECT_EQ(t.Label_yazi[0]->text(), "1- Ürün (Kutu) :");
   QTest::keyClicks(t.Edit_yazi[2], "Yeni fiyat");
-  p.answers = {PromptButton::No};
-  t.Button_yazi[2]->click();
-  EXPECT_EQ(p.last().caption, "Onayla");
-  EXPECT_EQ(p.last().text,
-            mesaj(1064) + mesaj(1066) + "-3 " + mesaj(1067) + " : \"Yeni fiyat\" " + mesaj(1065));
+  // Enter and Esc on the question change nothing; it names the two listed records.
+  for (PromptButton tus : {ScriptedPrompter::Enter, ScriptedPrompter::Esc}) {
+    p.answers = {tus};
+    t.Button_yazi[2]->click();
+    EXPECT_EQ(p.last().caption, "Onayla");
+    EXPECT_EQ(p.last().text, mesaj(1064) + mesaj(1066) + "-3 " + mesaj(1067) +
+                                 " : \"Yeni fiyat\" " + mesaj(1065) +
+                                 "\r\rDeğişecek kayıt sayısı: 2");
+    EXPECT_EQ(p.last().defaultButton, PromptButton::No);
+  }
   f.Button_tumu->click();
   EXPECT_EQ(sutun("YAZI_METNI_3"), QStringList({"", "", ""}));
   f.ComboBox_grup->setEditText("A");
@@ -271,14 +277,24 @@ TEST_F(ListeTest, BulkUpdateWindowAsksThenChangesTheListedRecords) {
   p.answers = {PromptButton::Yes};
   t.Button_yazi[2]->click();
 
-  // The format: chosen from the list, without a question.
-  const auto soru_sayisi = p.shown.size();
-  t.ComboBox_format->setCurrentIndex(t.ComboBox_format->findText("UPC E"));
-  emit t.ComboBox_format->activated(t.ComboBox_format->currentIndex());
-  EXPECT_EQ(p.shown.size(), soru_sayisi);
+  // The format: chosen from the list (an arrow key chooses), then asked the same way.
+  t.show();
+  t.ComboBox_format->setFocus();
+  p.answers = {ScriptedPrompter::Enter};
+  QTest::keyClick(t.ComboBox_format, Qt::Key_Down);
+  const QString ilk = t.ComboBox_format->itemText(0);
+  EXPECT_EQ(p.last().text, mesaj(1064) + "Barkod Formatı : \"" + ilk + "\" " + mesaj(1065) +
+                               "\r\rDeğişecek kayıt sayısı: 2");
+  f.Button_tumu->click();
+  EXPECT_EQ(sutun("Formati"), QStringList({"", "", ""}));
+  f.ComboBox_grup->setEditText("A");
+  f.Button_filtrele->click();
+  p.answers = {PromptButton::Yes};
+  t.ComboBox_format->setFocus();
+  QTest::keyClick(t.ComboBox_format, Qt::Key_Down);
   f.Button_tumu->click();
   EXPECT_EQ(sutun("YAZI_METNI_3"), QStringList({"Yeni fiyat", "", "Yeni fiyat"}));
-  EXPECT_EQ(sutun("Formati"), QStringList({"UPC E", "", "UPC E"}));
+  EXPECT_EQ(sutun("Formati"), QStringList({ilk, "", ilk}));
 }
 
 TEST_F(ListeTest, BulkDeleteWindowDeletesWithoutPerRecordQuestions) {
@@ -287,29 +303,73 @@ TEST_F(ListeTest, BulkDeleteWindowDeletesWithoutPerRecordQuestions) {
   Trbc_lst_F f(*data);
   f.ComboBox_grup->setEditText("A");
   f.Button_filtrele->click();
+  const QString adet = QStringLiteral("\r\rSilinecek kayıt sayısı: %1");
   {
     Tbarkodsil_F s(f);
     p.answers = {PromptButton::Yes};
     s.Button_secilenler->click();
-    EXPECT_EQ(p.texts(), QStringList({mesaj(1030), mesaj(1031)}));
+    EXPECT_EQ(p.texts(), QStringList({mesaj(1030) + adet.arg(0), mesaj(1031)}));
   }
   {
     Tbarkodsil_F s(f);
     p.shown.clear();
     p.answers = {PromptButton::Yes, PromptButton::No};
     s.Button_tumu->click();
-    EXPECT_EQ(p.texts(), QStringList({mesaj(1027), mesaj(1028)}));
+    EXPECT_EQ(p.texts(), QStringList({mesaj(1027) + adet.arg(3), mesaj(1028) + adet.arg(3)}));
     EXPECT_EQ(f.StatusBar_sayi->text(), " Listelenen Kayıt Sayısı = 3");
     p.shown.clear();
     p.answers = {PromptButton::Yes, PromptButton::Yes};
     s.Button_tumu->click();
-    EXPECT_EQ(p.texts(), QStringList({mesaj(1027), mesaj(1028), mesaj(1029)}));
+    EXPECT_EQ(p.texts(),
+              QStringList({mesaj(1027) + adet.arg(3), mesaj(1028) + adet.arg(3), mesaj(1029)}));
     EXPECT_EQ(p.last().caption, "Bilgi");
   }
   EXPECT_EQ(f.StatusBar_sayi->text(), " Listelenen Kayıt Sayısı = 0");
   EXPECT_FALSE(f.Button_toplu_sil->isEnabled());
   f.Button_tumu->click();
   EXPECT_EQ(sutun("Numarasi"), QStringList({"3"}));
+}
+
+// Pressing Enter on every question, or Esc on one, deletes nothing; the questions count the
+// records at stake (the selected ones among the listed, or all listed).
+TEST_F(ListeTest, BulkDeleteNeverGoesByOnEnterOrEsc) {
+  kayitlar({{"1", "A", 1, true}, {"2", "A", 1}, {"3", "B", 1, true}, {"4", "A", 1, true}});
+  ScriptedPrompter p;
+  Trbc_lst_F f(*data);
+  f.show();
+  f.ComboBox_grup->setEditText("A");
+  f.Button_filtrele->click();
+  using S = ScriptedPrompter;
+  struct Durum {
+    bool secilenler;
+    std::deque<PromptButton> tuslar;
+    int sorulan;
+  };
+  const Durum durumlar[] = {
+      {false, {S::Enter, S::Enter}, 1},  // the first question already refuses
+      {false, {PromptButton::Yes, S::Enter}, 2},
+      {false, {S::Esc}, 1},
+      {false, {PromptButton::Yes, S::Esc}, 2},
+      {true, {S::Enter}, 1},
+      {true, {S::Esc}, 1},
+  };
+  for (const Durum& d : durumlar) {
+    Tbarkodsil_F s(f);
+    s.show();
+    p.shown.clear();
+    p.answers = d.tuslar;
+    QPushButton* b = d.secilenler ? s.Button_secilenler : s.Button_tumu;
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+    ASSERT_EQ(p.shown.size(), size_t(d.sorulan));
+    for (const PromptRecord& r : p.shown) EXPECT_EQ(r.defaultButton, PromptButton::No);
+    EXPECT_TRUE(p.last().text.endsWith(
+        QStringLiteral("Silinecek kayıt sayısı: %1").arg(d.secilenler ? 2 : 3)))
+        << p.last().text.toStdString();
+    EXPECT_EQ(data->bar_bilgi.RecordCount(), 3);
+  }
+  f.Button_tumu->click();
+  EXPECT_EQ(data->bar_bilgi.RecordCount(), 4);
 }
 
 TEST_F(ListeTest, PopupCommandsCloneInsertAndDelete) {
@@ -404,10 +464,18 @@ TEST_F(ListeTest, SeriesWindowDefaultsProgressAndStop) {
   EXPECT_EQ(s.Edit_baslangic->text(), "7");
   s.SpinEdit_adet->setValue(10000);
   p.shown.clear();
-  p.answers = {PromptButton::Yes};
+  // The same start again: the 20 numbers made above are seen first, and skipped ("Hayır").
+  p.answers = {PromptButton::Yes, PromptButton::No};
   QTimer::singleShot(0, s.Button_iptal, &QPushButton::click);
   s.Button_olustur->click();
-  ASSERT_EQ(p.shown.size(), 2u);
+  ASSERT_EQ(p.shown.size(), 3u);
+  EXPECT_EQ(p.shown[1].caption, "Tekrarlanan Barkod Numaraları");
+  EXPECT_TRUE(
+      p.shown[1].text.startsWith("Eklenecek numaralardan 20 tanesi katalogda zaten var.\r"
+                                 "\rİlk tekrarlananlar: C00007, C00010, C00013, C00016, "
+                                 "C00019, ..."))
+      << p.shown[1].text;
+  EXPECT_EQ(p.shown[1].defaultButton, PromptButton::Cancel);
   EXPECT_EQ(p.last().text, "Seri barkod oluşturma durduruldu: 1 / 10000 kayıt eklendi.");
   EXPECT_EQ(data->bar_bilgi.RecordCount(), 21);
   EXPECT_EQ(s.Button_iptal->text(), "İPTAL");
@@ -553,4 +621,48 @@ TEST_F(ListeTest, StoresItsPositionOnlyOnTheCommand) {
   }
   Trbc_lst_F f(*data);
   EXPECT_EQ(f.size(), QSize(900, 600));
+}
+
+// Enter in each drop-down applies the filter as in the edit boxes; Alt+F and Alt+T press
+// "FİLTRELE" and "TÜMÜ".
+TEST_F(ListeTest, EnterInTheDropDownsAndTheMnemonicsApplyTheFilter) {
+  kayitlar({{"1", "A", 1, true}, {"2", "B", 1}});
+  ScriptedPrompter p;
+  Trbc_lst_F f(*data);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  struct Durum {
+    QComboBox* kutu;
+    const char* metin;
+    int listelenen;
+  };
+  const Durum durumlar[] = {
+      {f.ComboBox_grup, "B", 1},
+      {f.ComboBox_format, "EAN 13", 0},
+      {f.ComboBox_secim, "Seçilenler", 1},
+      {f.ComboBox_dizayn, "Raf", 0},
+  };
+  auto bekle = [](const std::function<bool()>& kosul) {
+    for (int i = 0; i < 50 && !kosul(); ++i) QTest::qWait(20);
+    return kosul();
+  };
+  for (const Durum& d : durumlar) {
+    f.Button_tumu->click();
+    ASSERT_EQ(data->bar_bilgi.RecordCount(), 2);
+    d.kutu->setFocus();
+    yaz(d.kutu, QString::fromUtf8(d.metin));
+    ASSERT_EQ(d.kutu->currentText(), QString::fromUtf8(d.metin));
+    QTest::keyClick(d.kutu, Qt::Key_Return);
+    EXPECT_EQ(data->bar_bilgi.RecordCount(), d.listelenen) << d.metin;
+    if (d.kutu == f.ComboBox_dizayn)
+      EXPECT_EQ(data->aktif_dizayn_adi(), "Raf") << "a typed design also names the texts";
+  }
+  QTest::keyClick(&f, Qt::Key_T, Qt::AltModifier);
+  EXPECT_TRUE(bekle([&] { return data->bar_bilgi.RecordCount() == 2; })) << "Alt+T: TÜMÜ";
+  EXPECT_TRUE(f.ComboBox_dizayn->currentText().isEmpty());
+  f.ComboBox_grup->setFocus();
+  yaz(f.ComboBox_grup, "A");
+  QTest::keyClick(&f, Qt::Key_F, Qt::AltModifier);
+  EXPECT_TRUE(bekle([&] { return data->bar_bilgi.RecordCount() == 1; })) << "Alt+F: FİLTRELE";
+  EXPECT_EQ(data->bar_bilgi.Filter(), "Grubu='A'");
 }

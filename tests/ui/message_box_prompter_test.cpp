@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -49,6 +50,38 @@ TEST(MessageBoxPrompter, QuestionShowsCaptionTextAndButtonsAndReturnsThePressedO
     EXPECT_EQ(presser.buttons, 3);
     EXPECT_EQ(presser.captions, (QStringList{"&Evet", "&Hayır", "İptal"}))
         << "the captions of a Turkish desktop";
+  }
+}
+
+// Keys pressed on a real box: Enter takes the default button, Esc the cancelling answer, which
+// is "İptal" where offered and "Hayır" otherwise; never "Evet".
+TEST(MessageBoxPrompter, EnterPressesTheDefaultAndEscCancels) {
+  using B = PromptButton;
+  struct Row {
+    PromptButtons buttons;
+    PromptButton defaultButton;
+    Qt::Key key;
+    PromptButton expected;
+  };
+  const Row rows[] = {
+      {B::Yes | B::No | B::Cancel, B::No, Qt::Key_Return, B::No},
+      {B::Yes | B::No | B::Cancel, B::No, Qt::Key_Escape, B::Cancel},
+      {B::Yes | B::No | B::Cancel, B::NoButton, Qt::Key_Escape, B::Cancel},
+      {B::Yes | B::No, B::No, Qt::Key_Return, B::No},
+      {B::Yes | B::No, B::NoButton, Qt::Key_Escape, B::No},
+      {B::Yes | B::No, B::Yes, Qt::Key_Escape, B::No},
+      {B::Yes | B::No, B::Yes, Qt::Key_Return, B::Yes},
+      {B::Ok, B::NoButton, Qt::Key_Escape, B::Ok},
+  };
+  MessageBoxPrompter p;
+  for (const Row& r : rows) {
+    QTimer::singleShot(0, [key = r.key] {
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, key);
+    });
+    EXPECT_EQ(
+        p.question("Onayla", "Silinsin mi?", PromptIcon::Question, r.buttons, r.defaultButton),
+        r.expected)
+        << "buttons " << int(r.buttons) << ", key " << r.key;
   }
 }
 

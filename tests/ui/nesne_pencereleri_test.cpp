@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 
 #include "kart_fixture.h"
 #include "printing/birim.h"
@@ -591,4 +592,67 @@ TEST_F(NesnePencereleri, F2AndF3ActOnTheTableOfTheFocusedControl) {
   kart->satir(1).btn->click();
   bb().Refresh();
   EXPECT_EQ(b("YAZI_METNI_1").AsString(), "Firma Ltd.");
+}
+
+// "12,5" and "12.5" are the same twelve and a half millimetres in every number field; what is no
+// number is refused with a message and the field keeps its value. Each field is left with Tab.
+TEST_F(NesnePencereleri, NumberFieldsTakeTheDecimalCommaAndPointAndRefuseTheRest) {
+  ac();
+  struct Satir {
+    const char* yazilan;
+    std::optional<double> saklanan;  // nothing: refused, the field unchanged
+  };
+  const Satir mm_satirlari[] = {{"12,5", 12.5}, {"12.5", 12.5}, {"7", 7}, {"-3,25", -3.25},
+                                {"1a", std::nullopt}, {"1,2,3", std::nullopt}};
+  const Satir px_satirlari[] = {{"40", 40}, {"12,5", std::nullopt}, {"x", std::nullopt}};
+  auto dene = [&](QLineEdit* e, Field& alan, const Satir& s, const char* nerede) {
+    const QVariant once = alan.Value();
+    const size_t mesajlar = prompter.shown.size();
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(s.yazilan));
+    QTest::keyClick(e, Qt::Key_Tab);
+    if (s.saklanan) {
+      EXPECT_DOUBLE_EQ(alan.AsFloat(), *s.saklanan) << nerede << " " << s.yazilan;
+      EXPECT_EQ(prompter.shown.size(), mesajlar) << nerede << " " << s.yazilan;
+    } else {
+      EXPECT_EQ(alan.Value(), once) << nerede << " " << s.yazilan;
+      ASSERT_EQ(prompter.shown.size(), mesajlar + 1) << nerede << " " << s.yazilan;
+      EXPECT_EQ(prompter.last().text.section('\r', 0, 0),
+                QStringLiteral("\"%1\" bir sayı değil.").arg(s.yazilan));
+      EXPECT_EQ(e->text(), alan.AsString()) << "the editor shows the field again";
+    }
+  };
+
+  bool acildi = false;
+  pencerede<Tbar_dzyn_detay_F>([&](Tbar_dzyn_detay_F& f) {
+    acildi = true;
+    for (const Satir& s : mm_satirlari) {
+      dene(f.DBEdit_sol, d("SOL_3"), s, "text left");
+      dene(f.DBEdit_ust, d("UST_3"), s, "text top");
+    }
+    f.Button_cikis->click();
+  });
+  kart->satir(3).btn->click();
+  ASSERT_TRUE(acildi);
+
+  acildi = false;
+  kart->Panel_RESIMEKLEClick();
+  ac_satir(31);
+  pencerede<Trsm_dzyn_detay_F>([&](Trsm_dzyn_detay_F& f) {
+    acildi = true;
+    for (const Satir& s : mm_satirlari) dene(f.DBEdit_sol, t("SOL_31"), s, "picture left");
+    for (const Satir& s : px_satirlari) dene(f.DBEdit_genislik, t("GENISLIK_31"), s, "width px");
+    f.reject();
+  });
+  kart->satir(31).btn->click();
+  ASSERT_TRUE(acildi);
+
+  // The card's own fields use the same editor.
+  kart->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(kart.get()));
+  kart->Panel_DIZAYNClick();
+  kart->PageControl_dizayn->setCurrentIndex(1);
+  const Satir kart_satirlari[] = {{"70,5", 70.5}, {"65.25", 65.25}, {"7O", std::nullopt}};
+  for (const Satir& s : kart_satirlari) dene(kart->DBEdit_etiket_eni, d("ETIKET_ENI"), s, "label");
 }

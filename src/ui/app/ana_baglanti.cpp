@@ -14,6 +14,7 @@
 #include "legacy/eski_veri_sorusu.h"
 #include "pencere_kayitlari.h"
 #include "secim_U.h"
+#include "store/aranan_kayit.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/dizinler.h"
@@ -160,10 +161,7 @@ void ana_pencereyi_bagla(Tbar_menu_F& ana, TData& d) {
     return acik();
   };
   ana.barkod_tablosu_bos = [&d] { return d.bar_bilgi.Active() && d.bar_bilgi.IsEmpty(); };
-  ana.aranan_kayda_git = [&d] {
-    d.bar_bilgi.Locate(QStringLiteral("AUTO_BARBILGI_NO"),
-                       d.bar_bilgi_arama.FieldByName(QStringLiteral("AUTO_BARBILGI_NO")).Value());
-  };
+  ana.aranan_kayda_git = [&d] { aranan_kayda_git(d); };
   ana.isyeri_formu = [](QWidget* s) {
     Tisyeri_F f(s);
     f.exec();

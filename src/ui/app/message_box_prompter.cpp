@@ -69,14 +69,20 @@ PromptButton MessageBoxPrompter::question(const QString& caption, const QString&
                                           PromptIcon icon, PromptButtons buttons,
                                           PromptButton defaultButton) {
   QMessageBox box(boxIcon(icon), caption, displayText(text), QMessageBox::NoButton, parent());
-  for (const ButtonRow& row : buttonTable)
-    if (buttons.testFlag(row.ours)) addButton(box, row);
-  for (const ButtonRow& row : buttonTable)
-    if (row.ours == defaultButton) box.setDefaultButton(row.theirs);
-  const auto pressed = QMessageBox::StandardButton(box.exec());
+  const PromptButton enter = enterAnswer(buttons, defaultButton);
+  const PromptButton escape = escapeAnswer(buttons);
+  for (const ButtonRow& row : buttonTable) {
+    if (!buttons.testFlag(row.ours)) continue;
+    addButton(box, row);
+    if (row.ours == enter) box.setDefaultButton(row.theirs);
+    if (row.ours == escape) box.setEscapeButton(box.button(row.theirs));
+  }
+  box.exec();
+  // Closing by the title bar is Esc too; clickedButton() is then the escape button.
+  const auto pressed = box.standardButton(box.clickedButton());
   for (const ButtonRow& row : buttonTable)
     if (row.theirs == pressed) return row.ours;
-  return PromptButton::Cancel;  // closed with Esc or the title bar
+  return escape;
 }
 
 QString MessageBoxPrompter::openFile(const QString& caption, const QString& folder,

@@ -5,6 +5,7 @@
 #include <QSplashScreen>
 
 #include "ana_baglanti.h"
+#include "ayar_kimligi.h"
 #include "bar_menu_U.h"
 #include "hata_yakala.h"
 #include "message_box_prompter.h"
@@ -60,7 +61,7 @@ QString kok_secenegi(const QStringList& args) {
 
 int kartelon_gui(int argc, char** argv) {
   KartelonUygulamasi app(argc, argv);
-  QApplication::setApplicationName(program_adi);
+  ayar_kimligini_ata();
   QApplication::setApplicationDisplayName(uygulama_basligi);
   MessageBoxPrompter kutular;
   setPrompter(&kutular);

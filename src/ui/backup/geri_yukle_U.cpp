@@ -199,7 +199,8 @@ void Tgeri_yukle_F::GeriYukleClick() {
                            "Şu anki verileriniz önce ayrı bir klasöre alınacak; geri yükleme "
                            "sonradan geri alınabilir.\r\rDevam Etmek İstiyor Musunuz?");
   if (prompter().question(QStringLiteral("Onayla"), soru, PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No) != PromptButton::Yes)
+                          PromptButton::Yes | PromptButton::No,
+                          PromptButton::No) != PromptButton::Yes)
     return;
   calistir(s->data(0, yol_rolu).toString(), isyeri);
 }
@@ -212,7 +213,8 @@ void Tgeri_yukle_F::GeriAlClick() {
           "yüklenecek.\r\rDevam Etmek İstiyor Musunuz?")
           .arg(QDir::toNativeSeparators(son_.ayrilan_klasor));
   if (prompter().question(QStringLiteral("Onayla"), soru, PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No) != PromptButton::Yes)
+                          PromptButton::Yes | PromptButton::No,
+                          PromptButton::No) != PromptButton::Yes)
     return;
   if (calistir(son_.ayrilan_klasor, son_isyeri_)) geri_al_dugmesi->setEnabled(false);
 }

@@ -26,6 +26,8 @@
 #include "printing/sheet_painter.h"
 #include "printing/veri_baglantisi.h"
 #include "sayfa_onizleme.h"
+#include "store/aranan_kayit.h"
+#include "store/barkod_kurallari.h"
 #include "store/bayraklar.h"
 #include "store/datam.h"
 #include "store/demo_kayitlari.h"
@@ -100,9 +102,41 @@ Tbar_kart_F::Tbar_kart_F(TData& data, QWidget* parent) : QDialog(parent), data_(
   connect(RxDBComboBox_Formati, &QComboBox::activated, this, birakildi);
 
   hatirlanan_dizayn_ = QSettings().value(secici_anahtari).toString();
+
+  tazeleme_ = new QTimer(this);
+  tazeleme_->setSingleShot(true);
+  tazeleme_->setInterval(0);
+  connect(tazeleme_, &QTimer::timeout, this, &Tbar_kart_F::onizlemeleri_tazele);
+  for (Dataset* ds : {&data_.bar_bilgi, &data_.bar_dzyn, &data_.bar_dzyn_dty})
+    degisiklikleri_izle(*ds);
+}
+
+void Tbar_kart_F::degisiklikleri_izle(Dataset& ds) {
+  izlemeler_.push_back(ds.subscribe([this](Dataset& d, const Dataset::Notice& n) {
+    using C = Dataset::Change;
+    // Going into Edit is a drag or a typed value on its way: those redraw by their own rules.
+    const bool eskidi = n.change == C::Scrolled || n.change == C::Opened ||
+                        (n.change == C::State && d.State() != DatasetState::Edit) ||
+                        (n.change == C::Field && n.field &&
+                         n.field->FieldName().startsWith(QLatin1String("SHAPE_")));
+    if (eskidi && kart_acik && data_.etiket_karti == this) tazeleme_->start();
+  }));
+}
+
+void Tbar_kart_F::onizlemeleri_tazele() {
+  if (!kart_acik || data_.etiket_karti != this || onizleme_kilidi) return;
+  // Errors of redraws the data started are dropped, as the rules drop theirs.
+  sessizce([this] {
+    gereksiz_buton_gorunumleri_olmasin();
+    Dataset& dz = data_.bar_dzyn;
+    if (dz.Active() && !dz.IsEmpty())
+      kagit_boyutu_grubunu_ayarla(dz.FieldByName(QStringLiteral("Kagit_Boyutu")).AsString());
+    etiket_onizlemesini_ciz();
+  });
 }
 
 Tbar_kart_F::~Tbar_kart_F() {
+  izlemeler_.clear();
   // The children outlive this body: a signal one sends while Qt deletes it (a line edit's
   // editingFinished on losing focus) must not reach the half-destroyed card.
   for (QObject* c : findChildren<QObject*>()) disconnect(c, nullptr, this, nullptr);
@@ -223,7 +257,16 @@ void Tbar_kart_F::FormShow() {
   etiket_onizlemesini_ciz();
   RxDBComboBox_kagitboyutuChange();
 
-  if (!toplu_islem_suruyor) tekli_dizayni_sec();
+  if (!toplu_islem_suruyor && dz.Active() && !dz.IsEmpty()) {
+    // The record's own design wins over the remembered one: show what the selector now names.
+    const qint64 onceki = dz.RowId();
+    tekli_dizayni_sec();
+    if (dz.RowId() != onceki) {
+      gereksiz_buton_gorunumleri_olmasin();
+      RxDBComboBox_kagitboyutuChange();
+      etiket_onizlemesini_ciz();
+    }
+  }
 }
 
 void Tbar_kart_F::onizleme_barkodunu_kayittan_ver() {
@@ -236,6 +279,8 @@ void Tbar_kart_F::onizleme_barkodunu_kayittan_ver() {
     metin = N.left(12);
   else if (F == QLatin1String("EAN 8") && N.size() > 6)
     metin = N.left(7);
+  else if (F == QLatin1String("UPC A"))
+    metin = ean_veri_kismi(N, F);  // without a typed check digit
   FTQRBarcode_Onizleme->SetText(metin);
   FTQRBarcode_Onizleme->SetSymbologyName(F);
 }
@@ -254,9 +299,24 @@ void Tbar_kart_F::changeEvent(QEvent* e) {
 }
 
 void Tbar_kart_F::FormActivate() {
-  const QString t = ComboBox_dizaynadi->currentText();
-  if ((t.isEmpty() || ComboBox_dizaynadi->findText(t) < 0) && ComboBox_dizaynadi->count() > 0)
+  // A design saved without a name is listed as an empty line and stays choosable.
+  if (ComboBox_dizaynadi->currentIndex() < 0 && ComboBox_dizaynadi->count() > 0)
     ComboBox_dizaynadi->setCurrentIndex(0);
+}
+
+void Tbar_kart_F::EscClick() {
+  reject();
+}
+
+void Tbar_kart_F::reject() {
+  // Esc can reach the card while one of its lists is open (without a window manager the list
+  // grabs no keys): it closes the list and drops what was highlighted there; closing the card,
+  // which saves its edits, takes a second Esc.
+  if (QWidget* liste = QApplication::activePopupWidget()) {
+    liste->close();
+    return;
+  }
+  QDialog::reject();
 }
 
 void Tbar_kart_F::done(int r) {
@@ -581,8 +641,7 @@ QString Tbar_kart_F::gecerli_dizayn() {
 
 void Tbar_kart_F::ComboBox_dizaynadiClick() {
   auto sec = [this] {
-    const QString t = ComboBox_dizaynadi->currentText();
-    if ((t.isEmpty() || ComboBox_dizaynadi->findText(t) < 0) && ComboBox_dizaynadi->count() > 0)
+    if (ComboBox_dizaynadi->currentIndex() < 0 && ComboBox_dizaynadi->count() > 0)
       ComboBox_dizaynadi->setCurrentIndex(0);
     data_.bar_dzyn.Locate(DIZAYN_ADI, ComboBox_dizaynadi->currentText());
     etiket_onizlemesini_ciz();
@@ -613,8 +672,14 @@ void Tbar_kart_F::BarkodAraClick() {
   calistir([this] {
     aramada_secildi = false;
     if (!pencere_ac(Pencere::bar_arama, this) || !aramada_secildi) return;
-    const QString no = QStringLiteral("AUTO_BARBILGI_NO");
-    data_.bar_bilgi.Locate(no, data_.bar_bilgi_arama.FieldByName(no).Value());
+    if (!aranan_kayda_git(data_)) {
+      prompter().message(QStringLiteral("Bilgi"),
+                         QStringLiteral("Seçtiğiniz kayıt kartta açılamadı: kayıt bu arada "
+                                        "silinmiş ya da listenin süzgecinin (yalnız seçili "
+                                        "kayıtlar) dışında kalıyor."),
+                         PromptIcon::Information);
+      return;
+    }
     gereksiz_buton_gorunumleri_olmasin();
   });
 }
@@ -682,13 +747,14 @@ void Tbar_kart_F::YaziFontuClick() {
     });
     if (const std::optional<FontChoice> yeni = font_sec ? font_sec(this, secim) : std::nullopt) {
       duzenle(dz);
-      alan("BAR_F_COLOR").setAsString(yazi_rengi_metni(yeni->color));
-      alan("BAR_F_NAME").setAsString(yeni->font.family());
-      alan("BAR_F_SIZE").setAsFloat(yeni->font.pointSizeF());
-      alan("BAR_F_BOLD").setAsBoolean(yeni->font.bold());
-      alan("BAR_F_ITALIC").setAsBoolean(yeni->font.italic());
-      alan("BAR_F_UNDERLINE").setAsBoolean(yeni->font.underline());
-      alan("BAR_F_STRIKEOUT").setAsBoolean(yeni->font.strikeOut());
+      const FontChanges d = changedParts(secim, *yeni);  // only what the user changed
+      if (d.color) alan("BAR_F_COLOR").setAsString(yazi_rengi_metni(yeni->color));
+      if (d.family) alan("BAR_F_NAME").setAsString(yeni->font.family());
+      if (d.size) alan("BAR_F_SIZE").setAsFloat(yeni->font.pointSizeF());
+      if (d.bold) alan("BAR_F_BOLD").setAsBoolean(yeni->font.bold());
+      if (d.italic) alan("BAR_F_ITALIC").setAsBoolean(yeni->font.italic());
+      if (d.underline) alan("BAR_F_UNDERLINE").setAsBoolean(yeni->font.underline());
+      if (d.strikeOut) alan("BAR_F_STRIKEOUT").setAsBoolean(yeni->font.strikeOut());
       dz.Post();
     }
     // The font fields have no change rule; this one's redraws the preview.
@@ -701,8 +767,8 @@ void Tbar_kart_F::YaziFontuClick() {
 void Tbar_kart_F::VarsayilanDegerleriClick() {
   calistir([this] {
     if (prompter().question(QStringLiteral("Onayla"), mesaj(1008), PromptIcon::Question,
-                            PromptButton::Yes | PromptButton::No | PromptButton::Cancel) !=
-        PromptButton::Yes)
+                            PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                            PromptButton::No) != PromptButton::Yes)
       return;
     Dataset& dz = data_.bar_dzyn;
     duzenle(dz);

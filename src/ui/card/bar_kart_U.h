@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "printing/kagit_ayari.h"
+#include "store/dataset.h"
 #include "store/form_arayuzleri.h"
 #include "ui/widgets/font_color_dialog.h"
 
@@ -181,6 +182,9 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   void FormActivate();
   // The close sequence; false when posting failed and the card stays open.
   bool FormClose();
+  // Esc: closes an open list first, the card otherwise (reject).
+  void EscClick();
+  void reject() override;
   void Panel_barkod_onizlemeClick();
   void buton_onizlemeClick();
   void Panel_YAZIEKLEClick();
@@ -272,6 +276,11 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   // Runs a handler the way the application runs events: Abort is silent, any other error is
   // reported by the application's error handler. Returns whether it finished.
   bool calistir(const std::function<void()>& is);
+  // Watches the record and the design for what leaves the previews behind (a cancel, a new
+  // design, another design or detail record, a shape's kind) and redraws them once the change is
+  // complete, from the event loop.
+  void degisiklikleri_izle(Dataset& ds);
+  void onizlemeleri_tazele();
 
   TData& data_;
   DataSource* bar_bilgi_S;
@@ -283,4 +292,6 @@ class Tbar_kart_F final : public QDialog, public EtiketKarti {
   bool gosterildi_ = false;
   bool kapaniyor_ = false;
   QString numara_girisi_;  // number and format when the number editor was entered
+  QTimer* tazeleme_;       // single shot: onizlemeleri_tazele
+  std::vector<Dataset::Subscription> izlemeler_;
 };

@@ -29,6 +29,7 @@
 #include "surukle_birak.h"
 #include "ui/excel/excel_giris_paneli.h"
 #include "ui/widgets/bound_controls.h"
+#include "ui/widgets/number_editor.h"
 #include "ui/widgets/data_source.h"
 
 namespace {
@@ -49,11 +50,6 @@ QStringList sayilar(int ilk, int son) {
   return l;
 }
 
-// A millimetre or pixel value: digits with an optional decimal point or comma.
-QValidator* sayi_dogrulayici(QObject* sahip) {
-  return new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("-?\\d{0,5}([.,]\\d{0,3})?")), sahip);
-}
 
 QFrame* cerceve(QWidget* sahip, const QString& ad) {
   auto* f = new QFrame(sahip);
@@ -507,7 +503,7 @@ QWidget* Tbar_kart_F::sayfa_sekmesi_kur() {
   auto* l = new QVBoxLayout(w);
   auto satir = [&](BoundLineEdit*& e, const char* alan) {
     e = new BoundLineEdit(w);
-    e->setValidator(sayi_dogrulayici(e));
+    makeNumberEditor(e);
     e->bind(*bar_dzyn_S, QString::fromLatin1(alan));
     e->setMaximumWidth(80);
     return e;
@@ -597,7 +593,7 @@ QWidget* Tbar_kart_F::etiketler_sekmesi_kur() {
   auto* l = new QVBoxLayout(w);
   auto sayi = [&](BoundLineEdit*& e, const char* alan, QWidget* sahip) {
     e = new BoundLineEdit(sahip);
-    e->setValidator(sayi_dogrulayici(e));
+    makeNumberEditor(e);
     e->bind(*bar_dzyn_S, QString::fromLatin1(alan));
     e->setMaximumWidth(80);
     return e;
@@ -615,8 +611,7 @@ QWidget* Tbar_kart_F::etiketler_sekmesi_kur() {
                                                 << QStringLiteral("30"));
   DBComboBox_dikeyde->bind(*bar_dzyn_S, QStringLiteral("Syf_Etiket_Sayisi_Dikeyde"));
   for (BoundComboBox* c : {DBComboBox_yatayda, DBComboBox_dikeyde})
-    c->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), c));
+    makeNumberEditor(c->lineEdit(), {.decimals = 0, .negative = false, .integerDigits = 3});
   al->addWidget(new QLabel(QStringLiteral("Yatayda :"), adet));
   al->addWidget(DBComboBox_yatayda);
   al->addWidget(new QLabel(QStringLiteral("Dikeyde :"), adet));
@@ -653,7 +648,7 @@ QWidget* Tbar_kart_F::barkod_sekmesi_kur() {
   auto* l = new QGridLayout(w);
   auto sayi = [&](BoundLineEdit*& e, const char* alan) {
     e = new BoundLineEdit(w);
-    e->setValidator(sayi_dogrulayici(e));
+    makeNumberEditor(e);
     e->bind(*bar_dzyn_S, QString::fromLatin1(alan));
     e->setMaximumWidth(70);
     return e;
@@ -677,7 +672,7 @@ QWidget* Tbar_kart_F::barkod_sekmesi_kur() {
   DBComboBox_bar_boyu->setEditable(true);
   DBComboBox_bar_boyu->setChoices(
       {"30", "35", "40", "45", "50", "55", "60", "70", "80", "90", "100", "200", "500"});
-  DBComboBox_bar_boyu->lineEdit()->setValidator(sayi_dogrulayici(DBComboBox_bar_boyu));
+  makeNumberEditor(DBComboBox_bar_boyu->lineEdit());
   DBComboBox_bar_boyu->bind(*bar_dzyn_S, QStringLiteral("BAR_BOYU"));
   satir(QStringLiteral("Çizgilerinin Boyu:"), DBComboBox_bar_boyu, QStringLiteral("px."));
   DBCheckBox_cizgileri_gosterme =
@@ -832,6 +827,6 @@ void Tbar_kart_F::eylemleri_kur() {
   Action_cikis = new QAction(QStringLiteral("Çıkış (Esc)"), this);
   Action_cikis->setShortcut(QKeySequence(Qt::Key_Escape));
   Action_cikis->setShortcutContext(Qt::WindowShortcut);
-  connect(Action_cikis, &QAction::triggered, this, &QDialog::reject);
+  connect(Action_cikis, &QAction::triggered, this, &Tbar_kart_F::EscClick);
   addAction(Action_cikis);
 }

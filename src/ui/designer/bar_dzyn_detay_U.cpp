@@ -18,6 +18,7 @@
 #include "store/datam.h"
 #include "ui/app/hata_yakala.h"
 #include "ui/widgets/bound_controls.h"
+#include "ui/widgets/number_editor.h"
 #include "ui/widgets/data_source.h"
 
 namespace {
@@ -26,16 +27,11 @@ bool duzenleniyor(const Dataset& ds) {
   return ds.State() == DatasetState::Edit || ds.State() == DatasetState::Insert;
 }
 
-// Millimetres: digits with an optional decimal point.
-QValidator* mm_dogrulayici(QObject* sahip) {
-  return new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("-?\\d{0,5}(\\.\\d{0,3})?")), sahip);
-}
 
 BoundLineEdit* mm_kutusu(QWidget* sahip, const char* ad) {
   auto* e = new BoundLineEdit(sahip);
   e->setObjectName(QLatin1String(ad));
-  e->setValidator(mm_dogrulayici(e));
+  makeNumberEditor(e);  // millimetres
   e->setMaximumWidth(80);
   return e;
 }
@@ -258,13 +254,14 @@ void Tbar_dzyn_detay_F::FontClick() {
     const std::optional<FontChoice> yeni = font_sec ? font_sec(this, secim) : std::nullopt;
     if (!yeni) return true;
     if (!duzenleniyor(ds)) ds.Edit();
-    f("F_COLOR_").setAsString(yazi_rengi_metni(yeni->color));
-    f("F_NAME_").setAsString(yeni->font.family());
-    f("F_SIZE_").setAsFloat(yeni->font.pointSizeF());
-    f("F_BOLD_").setAsBoolean(yeni->font.bold());
-    f("F_ITALIC_").setAsBoolean(yeni->font.italic());
-    f("F_UNDERLINE_").setAsBoolean(yeni->font.underline());
-    f("F_STRIKEOUT_").setAsBoolean(yeni->font.strikeOut());
+    const FontChanges d = changedParts(secim, *yeni);  // only what the user changed
+    if (d.color) f("F_COLOR_").setAsString(yazi_rengi_metni(yeni->color));
+    if (d.family) f("F_NAME_").setAsString(yeni->font.family());
+    if (d.size) f("F_SIZE_").setAsFloat(yeni->font.pointSizeF());
+    if (d.bold) f("F_BOLD_").setAsBoolean(yeni->font.bold());
+    if (d.italic) f("F_ITALIC_").setAsBoolean(yeni->font.italic());
+    if (d.underline) f("F_UNDERLINE_").setAsBoolean(yeni->font.underline());
+    if (d.strikeOut) f("F_STRIKEOUT_").setAsBoolean(yeni->font.strikeOut());
     ds.Post();
     fontu_goster();
     return true;

@@ -27,6 +27,7 @@
 #include "store/prompter.h"
 #include "ui/app/hata_yakala.h"
 #include "ui/widgets/bound_controls.h"
+#include "ui/widgets/number_editor.h"
 #include "ui/widgets/data_source.h"
 
 namespace {
@@ -48,10 +49,8 @@ QImage oku(const QString& yol) {
 BoundLineEdit* sayi_kutusu(QWidget* sahip, const char* ad, bool ondalik) {
   auto* e = new BoundLineEdit(sahip);
   e->setObjectName(QLatin1String(ad));
-  e->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(ondalik ? QStringLiteral("-?\\d{0,5}(\\.\\d{0,3})?")
-                                 : QStringLiteral("\\d{0,5}")),
-      e));
+  // Millimetres with decimals; pixels whole.
+  makeNumberEditor(e, ondalik ? NumberFormat{} : NumberFormat{.decimals = 0, .negative = false});
   e->setMaximumWidth(80);
   return e;
 }

@@ -114,7 +114,8 @@ ExcelGirisPaneli::ExcelGirisPaneli(TData& data, QWidget* kart)
   ilk_satir = liste(this, QStringLiteral("ComboBox_ilk_satir"), satir_secenekleri(false));
   son_satir = liste(this, QStringLiteral("ComboBox_son_satir"), satir_secenekleri(true));
   numara_sutunu = sutun_listesi(this, QStringLiteral("ComboBox_numara_sutunu"));
-  format = liste(this, QStringLiteral("ComboBox_format"), QStringList{QString()} + barkod_formatlari);
+  format =
+      liste(this, QStringLiteral("ComboBox_format"), QStringList{QString()} + barkod_formatlari);
   format->setEditText(QStringLiteral("Code 128"));
   format_sutunu = sutun_listesi(this, QStringLiteral("ComboBox_format_sutunu"));
   adet_sutunu = sutun_listesi(this, QStringLiteral("ComboBox_adet_sutunu"));
@@ -181,9 +182,9 @@ ExcelGirisPaneli::ExcelGirisPaneli(TData& data, QWidget* kart)
   ilerleme_paneli->setFrameShape(QFrame::StyledPanel);
   ilerleme_paneli->setAutoFillBackground(true);
   auto* il = new QVBoxLayout(ilerleme_paneli);
-  auto* bekleyin = new QLabel(
-      QStringLiteral("LÜTFEN BEKLEYİN..   EXCEL LİSTESİ PROGRAM İÇERİĞİNE ALINIYOR.."),
-      ilerleme_paneli);
+  auto* bekleyin =
+      new QLabel(QStringLiteral("LÜTFEN BEKLEYİN..   EXCEL LİSTESİ PROGRAM İÇERİĞİNE ALINIYOR.."),
+                 ilerleme_paneli);
   bekleyin->setAlignment(Qt::AlignCenter);
   bekleyin->setFont(bf);
   ilerleme_toplam = new QLabel(ilerleme_paneli);
@@ -274,15 +275,15 @@ bool ExcelGirisPaneli::ayarlari_oku(ExcelGirisAyarlari& a) {
   if (!sutun(numara_sutunu, QStringLiteral("BARKOD NUMARASI"), a.numara_sutunu)) return false;
   const QString f = format->currentText().trimmed();
   if (!f.isEmpty()) {
-    auto it = std::find_if(barkod_formatlari.begin(), barkod_formatlari.end(),
-                           [&](const QString& b) { return b.compare(f, Qt::CaseInsensitive) == 0; });
+    auto it =
+        std::find_if(barkod_formatlari.begin(), barkod_formatlari.end(),
+                     [&](const QString& b) { return b.compare(f, Qt::CaseInsensitive) == 0; });
     if (it == barkod_formatlari.end())
       return red(format, QStringLiteral("'%1' bir barkod formatı değil. Formatlar: %2")
                              .arg(f, barkod_formatlari.join(QStringLiteral(", "))));
     a.format = *it;
   }
-  if (!sutun(format_sutunu, QStringLiteral("Barkod Formatı sütunu"), a.format_sutunu))
-    return false;
+  if (!sutun(format_sutunu, QStringLiteral("Barkod Formatı sütunu"), a.format_sutunu)) return false;
   for (int n = 0; n < 10; ++n)
     if (!sutun(yazi_sutunlari[n], QStringLiteral("Yazı Ekle -%1").arg(n + 1), a.yazi_sutunlari[n]))
       return false;
@@ -344,7 +345,12 @@ void ExcelGirisPaneli::BaslatClick() {
   } gizle{ilerleme_paneli};
   ExcelGirisSonucu sonuc;
   try {
-    sonuc = excelden_al(data_, dosya, a, [this](int y, int t) { ilerlemeyi_goster(y, t); });
+    sonuc = excelden_al(
+        data_, dosya, a, [this](int y, int t) { ilerlemeyi_goster(y, t); },
+        [this](const TekrarRaporu& r) {
+          ilerleme_paneli->hide();  // the question over the panel's wait text
+          return tekrar_sorusu(r);
+        });
   } catch (const ExcelHatasi& e) {
     prompter().error(QStringLiteral("Hata"),
                      QStringLiteral("Excel dosyasından bilgi alınamadı; hiçbir kayıt "
@@ -359,14 +365,19 @@ void ExcelGirisPaneli::BaslatClick() {
     return;
   }
   ilerleme_paneli->hide();
+  if (sonuc.durduruldu) {
+    prompter().information(
+        QStringLiteral("Bilgi"),
+        QStringLiteral("Tekrarlanan numaralar nedeniyle hiçbir kayıt eklenmedi."));
+    return;
+  }
   sonucu_goster(dosya, sonuc);
   karti_kapat();
 }
 
 void ExcelGirisPaneli::ilerlemeyi_goster(int yapilan, int toplam) {
   // Repainting every record would cost more than the records themselves.
-  if (yapilan != 1 && yapilan != toplam && son_gosterim_.isValid() &&
-      son_gosterim_.elapsed() < 50)
+  if (yapilan != 1 && yapilan != toplam && son_gosterim_.isValid() && son_gosterim_.elapsed() < 50)
     return;
   son_gosterim_.start();
   if (ilerleme->maximum() != toplam) {
@@ -387,24 +398,20 @@ void ExcelGirisPaneli::sonucu_goster(const QString& dosya, const ExcelGirisSonuc
   if (!s.atlananlar.empty()) {
     metin += QStringLiteral("\r\rAlınmayan satırlar (%1):").arg(s.atlananlar.size());
     // Neighbouring rows left out for the same reason share one line ("12 - 40: boş satır").
-    constexpr int en_cok = 25;
-    int satirlar = 0;
-    size_t i = 0;
-    for (; i < s.atlananlar.size() && satirlar < en_cok; ++satirlar) {
-      size_t j = i;
-      while (j + 1 < s.atlananlar.size() &&
-             s.atlananlar[j + 1].satir == s.atlananlar[j].satir + 1 &&
-             s.atlananlar[j + 1].aciklama == s.atlananlar[i].aciklama)
-        ++j;
-      const QString aralik = j == i ? QString::number(s.atlananlar[i].satir)
-                                    : QStringLiteral("%1 - %2")
-                                          .arg(s.atlananlar[i].satir)
-                                          .arg(s.atlananlar[j].satir);
-      metin += QStringLiteral("\r  Satır %1: %2").arg(aralik, s.atlananlar[i].aciklama);
-      i = j + 1;
+    constexpr size_t en_cok = 25;
+    const std::vector<AtlananAralik> araliklar = atlanan_araliklar(s.atlananlar);
+    for (size_t i = 0; i < araliklar.size() && i < en_cok; ++i) {
+      const AtlananAralik& r = araliklar[i];
+      const QString aralik =
+          r.ilk == r.son ? QString::number(r.ilk) : QStringLiteral("%1 - %2").arg(r.ilk).arg(r.son);
+      metin += QStringLiteral("\r  Satır %1: %2").arg(aralik, r.ornek->aciklama);
     }
-    if (i < s.atlananlar.size())
-      metin += QStringLiteral("\r  ... ve %1 satır daha").arg(s.atlananlar.size() - i);
+    if (araliklar.size() > en_cok) {
+      int kalan = 0;
+      for (size_t i = en_cok; i < araliklar.size(); ++i)
+        kalan += araliklar[i].son - araliklar[i].ilk + 1;
+      metin += QStringLiteral("\r  ... ve %1 satır daha").arg(kalan);
+    }
   }
   prompter().information(QStringLiteral("Bilgi"), metin);
 }

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -27,6 +29,18 @@ void excel_girisini_ac(QWidget* sahip) {
 }
 
 bool masaustunde_ac(const QString& dosya) {
+  // The desktop's opener starts in the background and reports success once it has started, even
+  // when nothing on this computer opens the file: the desktop is asked first whether anything
+  // does. Without xdg-mime, the opener's own answer is all there is.
+  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (!xdg_mime.isEmpty()) {
+    const QString tur = QMimeDatabase().mimeTypeForFile(dosya).name();
+    QProcess p;
+    p.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"), tur});
+    if (p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit &&
+        p.readAllStandardOutput().trimmed().isEmpty())
+      return false;
+  }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(dosya));
 }
 
@@ -52,9 +66,12 @@ QString listeyi_excele_gonder(TData& data, Dataset& liste, const QString& klasor
                            QStringLiteral("Listede Excele gönderilecek kayıt yok."));
     return {};
   }
-  const bool kontrol_hanesi =
+  // "Hayır" still exports (without check digits); Esc or "İptal" exports nothing.
+  const PromptButton cevap =
       prompter().question(QStringLiteral("Soru"), mesaj(1025), PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No) == PromptButton::Yes;
+                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
+  if (cevap != PromptButton::Yes && cevap != PromptButton::No) return {};
+  const bool kontrol_hanesi = cevap == PromptButton::Yes;
 
   QString yer = klasor;
   if (yer.isEmpty()) yer = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -13,10 +13,13 @@
 
 namespace {
 
-bool evet_mi(int no) {
-  return prompter().question(QStringLiteral("Onayla"), mesaj(no), PromptIcon::Question,
-                             PromptButton::Yes | PromptButton::No | PromptButton::Cancel) ==
-         PromptButton::Yes;
+// Names what is at stake; Enter alone never deletes.
+bool evet_mi(int no, int adet) {
+  return prompter().question(QStringLiteral("Onayla"),
+                             mesaj(no) + QStringLiteral("\r\rSilinecek kayıt sayısı: %1").arg(adet),
+                             PromptIcon::Question,
+                             PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                             PromptButton::No) == PromptButton::Yes;
 }
 
 }  // namespace
@@ -57,14 +60,15 @@ bool Tbarkodsil_F::sil(int kosul, int& silinen) {
   liste_.butonlari_ayarla();
   silinen = s.kaydedilen;
   if (!s.tamam())
-    prompter().error(QStringLiteral("Hata"), QStringLiteral("%1\r%2 kayıt silindi; diğerleri yerinde kaldı.")
-                                                 .arg(s.hata)
-                                                 .arg(s.kaydedilen));
+    prompter().error(QStringLiteral("Hata"),
+                     QStringLiteral("%1\r%2 kayıt silindi; diğerleri yerinde kaldı.")
+                         .arg(s.hata)
+                         .arg(s.kaydedilen));
   return s.tamam();
 }
 
 void Tbarkodsil_F::SecilenleriSilClick() {
-  if (!evet_mi(1030)) return;
+  if (!evet_mi(1030, listelenen_sayisi(liste_.data().bar_bilgi, TopluKosul::Secili))) return;
   int silinen = 0;
   if (!sil(static_cast<int>(TopluKosul::Secili), silinen)) return;
   prompter().information(QStringLiteral("Bilgi"), mesaj(silinen > 0 ? 1032 : 1031));
@@ -72,7 +76,8 @@ void Tbarkodsil_F::SecilenleriSilClick() {
 }
 
 void Tbarkodsil_F::TumunuSilClick() {
-  if (!evet_mi(1027) || !evet_mi(1028)) return;
+  const int adet = listelenen_sayisi(liste_.data().bar_bilgi);
+  if (!evet_mi(1027, adet) || !evet_mi(1028, adet)) return;
   int silinen = 0;
   if (!sil(static_cast<int>(TopluKosul::Hepsi), silinen)) return;
   prompter().information(QStringLiteral("Bilgi"), mesaj(1029));

@@ -20,6 +20,9 @@
 #include "store/datam.h"
 #include "store/errors.h"
 #include "store/prompter.h"
+#include "store/seri_numara.h"
+#include "store/tekrar_denetimi.h"
+#include "ui/app/bekleme_imleci.h"
 #include "ui/app/enter_ilerler.h"
 #include "ui/app/hata_yakala.h"
 
@@ -161,12 +164,54 @@ void Tbc_toplu_ekle_F::onizle() {
 
 void Tbc_toplu_ekle_F::OlusturClick() {
   if (calisiyor_) return;
-  const SeriAyarlari a = ayarlar();
-  seri_numarasi(a, 0);  // a start that is no number is refused before the question
-  if (prompter().question(
-          QStringLiteral("Onayla"), QString::number(a.adet) + mesaj(1045), PromptIcon::Question,
-          PromptButton::Yes | PromptButton::No | PromptButton::Cancel) != PromptButton::Yes)
+  // Inputs that are no numbers are refused before the question, in the window's language.
+  SeriAyarlari a;
+  try {
+    a = ayarlar();
+  } catch (const DatabaseError&) {
+    prompter().warning(QStringLiteral("Uyarı"),
+                       QStringLiteral("\"%1\" bir tam sayı değil.\r\"Belirtilen Basamağa Tamamla\" "
+                                      "kutusuna basamak sayısını yazınız.")
+                           .arg(ComboBox_basamak->currentText()));
+    ComboBox_basamak->setFocus();
     return;
+  }
+  try {
+    seri_numarasi(a, 0);
+  } catch (const DatabaseError&) {
+    prompter().warning(QStringLiteral("Uyarı"),
+                       QStringLiteral("\"%1\" bir sayı değil.\r\"Verilmeye Hazır Numara\" "
+                                      "kutusuna serinin ilk numarasını yazınız.")
+                           .arg(a.baslangic));
+    Edit_baslangic->setFocus();
+    return;
+  }
+  if (prompter().question(QStringLiteral("Onayla"), QString::number(a.adet) + mesaj(1045),
+                          PromptIcon::Question,
+                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                          PromptButton::No) != PromptButton::Yes)
+    return;
+  // A series run again, or one overlapping numbers the catalogue has, is seen before it is made.
+  std::vector<bool> atla;
+  int atlanan = 0;
+  {
+    TekrarRaporu r = [&] {
+      BeklemeImleci imlec;
+      return tekrarlari_bul(liste_.data(), seri_numaralari(a));
+    }();
+    if (!r.bos()) {
+      switch (tekrar_sorusu(r)) {
+        case TekrarKarari::Dur:
+          return;
+        case TekrarKarari::Atla:
+          atla = std::move(r.tekrar);
+          atlanan = r.toplam();
+          break;
+        case TekrarKarari::Ekle:
+          break;
+      }
+    }
+  }
   hatirla();
   calisiyor_ = true;
   dur_ = false;
@@ -189,15 +234,16 @@ void Tbc_toplu_ekle_F::OlusturClick() {
   try {
     eklenen = seri_olustur(
         liste_.data(), a,
-        [&](int y, int t) {
+        [&, ilk = true](int y, int t) mutable {
           // The bar and the stop button get their turn a few times a second.
-          if (y == 1 || y == t || son_guncelleme.elapsed() >= 50) {
+          if (ilk || y == t || son_guncelleme.elapsed() >= 50) {
+            ilk = false;  // the first record added, whatever its place after skipped repeats
             liste_.ilerleme(y + 1, t + 1);
             QApplication::processEvents();
             son_guncelleme.restart();
           }
         },
-        [this] { return dur_; });
+        [this] { return dur_; }, atla);
   } catch (const SeriHatasi& e) {
     // The error with the handler's advice, then how much of the series the catalogue holds.
     ApplicationEvents1Exception(e.message(), hata_sinifi(e));
@@ -211,7 +257,13 @@ void Tbc_toplu_ekle_F::OlusturClick() {
                                       "kaydedildiği okunamadı. Barkod listesini denetleyiniz."));
     return;
   }
-  if (eklenen < a.adet)
+  if (atlanan > 0 && eklenen + atlanan == a.adet)
+    prompter().information(
+        QStringLiteral("Bilgi"),
+        QStringLiteral("%1 kayıt eklendi; katalogda ya da seride tekrarlanan %2 numara atlandı.")
+            .arg(eklenen)
+            .arg(atlanan));
+  else if (eklenen < a.adet)
     prompter().information(
         QStringLiteral("Bilgi"),
         QStringLiteral("Seri barkod oluşturma durduruldu: %1 / %2 kayıt eklendi.")

@@ -1,7 +1,6 @@
 #include "rbc_lst_U.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +17,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "barkodsil_U.h"
 #include "bc_toplu_ekle_U.h"
@@ -38,6 +38,7 @@
 #include "ui/printing/baski_baslat.h"
 #include "ui/widgets/dataset_grid.h"
 #include "ui/widgets/dataset_model.h"
+#include "ui/widgets/number_editor.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ constexpr int katli_yukseklik = 30;
 constexpr int acik_yukseklik = 165;
 
 const QStringList& turk_harfleri() {
-  static const QStringList l = QStringLiteral("A B C Ç D E F G Ğ H I İ J K L M N O Ö P R S Ş T U Ü V Y Z")
-                                   .split(QLatin1Char(' '));
+  static const QStringList l =
+      QStringLiteral("A B C Ç D E F G Ğ H I İ J K L M N O Ö P R S Ş T U Ü V Y Z")
+          .split(QLatin1Char(' '));
   return l;
 }
 
@@ -165,7 +167,7 @@ void Trbc_lst_F::bilesenleri_kur() {
   Edit_ilk_no = new QLineEdit(Panel_aralik);
   Edit_son_no = new QLineEdit(Panel_aralik);
   for (QLineEdit* e : {Edit_ilk_no, Edit_son_no}) {
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    makeNumberEditor(e, {.decimals = 0, .negative = false, .integerDigits = 10});
     e->setMaximumWidth(140);
   }
   aralik->addWidget(new QLabel(QStringLiteral("Auto No Başlangıç "), Panel_aralik), 0, 0);
@@ -173,6 +175,7 @@ void Trbc_lst_F::bilesenleri_kur() {
   aralik->addWidget(new QLabel(QStringLiteral("Auto No Bitiş "), Panel_aralik), 1, 0);
   aralik->addWidget(Edit_son_no, 1, 1);
   aralik->setRowStretch(2, 1);
+  aralik->setColumnStretch(2, 1);  // the labels stay beside their boxes, the space goes right
   kriter_duzeni->addWidget(Panel_aralik);
   Panel_aralik->hide();
 
@@ -184,7 +187,8 @@ void Trbc_lst_F::bilesenleri_kur() {
   ComboBox_grup = secenekli(Panel_kriterler, turk_harfleri());
   Edit_numara = new QLineEdit(Panel_kriterler);
   ComboBox_dizayn = secenekli(Panel_kriterler, {});
-  ComboBox_secim = secenekli(Panel_kriterler, {QStringLiteral("Seçilenler"), QStringLiteral("Seçilmeyenler")});
+  ComboBox_secim =
+      secenekli(Panel_kriterler, {QStringLiteral("Seçilenler"), QStringLiteral("Seçilmeyenler")});
   auto yer = [&](int satir, int sutun, const QString& baslik, QWidget* w) {
     auto* l = new QLabel(baslik, Panel_kriterler);
     k->addWidget(l, satir, sutun * 2);
@@ -198,7 +202,8 @@ void Trbc_lst_F::bilesenleri_kur() {
   yer(4, 0, QStringLiteral("Seçim Durumu"), ComboBox_secim);
   for (int n = 0; n < 10; ++n) {
     Edit_yazi[n] = new QLineEdit(Panel_kriterler);
-    Label_yazi[n] = yer(n % 5, 1 + n / 5, QStringLiteral("Yazı Metni - %1").arg(n + 1), Edit_yazi[n]);
+    Label_yazi[n] =
+        yer(n % 5, 1 + n / 5, QStringLiteral("Yazı Metni - %1").arg(n + 1), Edit_yazi[n]);
   }
   kriter_duzeni->addWidget(Panel_kriterler, 1);
 
@@ -280,7 +285,8 @@ void Trbc_lst_F::bilesenleri_kur() {
   PopupMenu1 = new QMenu(this);
   Action_kart = PopupMenu1->addAction(QStringLiteral("Barkod Formunu Aç"));
   Action_kart->setShortcut(Qt::Key_F10);
-  Action_klonla = PopupMenu1->addAction(QStringLiteral("Aktif Satırı Klonla [Kopyala-Yapıştır]    ( F12 )"));
+  Action_klonla =
+      PopupMenu1->addAction(QStringLiteral("Aktif Satırı Klonla [Kopyala-Yapıştır]    ( F12 )"));
   Action_klonla->setShortcut(Qt::Key_F12);
   PopupMenu1->addSeparator();
   Action_ekle = PopupMenu1->addAction(QStringLiteral("Kayıt Ekle"));
@@ -331,15 +337,15 @@ void Trbc_lst_F::bilesenleri_kur() {
                  [this] { calistir([this] { ComboBox_dizaynChange(); }); });
   guvenli_baglan(ComboBox_dizayn->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     // Only a name the user typed; clearing the criteria changes nothing.
-    if (ComboBox_dizayn->lineEdit()->isModified())
-      calistir([this] { ComboBox_dizaynChange(); });
+    if (ComboBox_dizayn->lineEdit()->isModified()) calistir([this] { ComboBox_dizaynChange(); });
     ComboBox_dizayn->lineEdit()->setModified(false);
   });
 
   // Enter in a criterion applies the filter; the record number boxes take digits only.
+  // A drop-down hands Enter to its line edit directly, past any filter there: both are watched.
   QList<QWidget*> kriter_kutulari{Edit_ilk_no, Edit_son_no, Edit_numara};
   for (QComboBox* c : {ComboBox_format, ComboBox_grup, ComboBox_dizayn, ComboBox_secim})
-    kriter_kutulari << c->lineEdit();
+    kriter_kutulari << c << c->lineEdit();
   for (QLineEdit* e : Edit_yazi) kriter_kutulari << e;
   for (QWidget* w : kriter_kutulari) w->installEventFilter(this);
 }
@@ -349,8 +355,8 @@ void Trbc_lst_F::kisayollari_kur() {
     auto* s = new QShortcut(k, this);
     guvenli_baglan(s, &QShortcut::activated, this, [this, f] { calistir(f); });
   };
-  kisayol(QKeySequence(Qt::ALT | Qt::Key_F), [this] { FiltreleClick(); });
-  kisayol(QKeySequence(Qt::ALT | Qt::Key_T), [this] { TumuClick(); });
+  // Alt+F and Alt+T are the mnemonics of "&FİLTRELE" and "&TÜMÜ": a shortcut of the same keys
+  // beside them would make both ambiguous, and the keys would only move the focus.
   kisayol(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { kriterleri_goster(true); });
   kisayol(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { kriterleri_goster(false); });
   kisayol(QKeySequence(Qt::ALT | Qt::Key_G), [this] { paneli_katla(!panel_katli()); });
@@ -360,6 +366,11 @@ bool Trbc_lst_F::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      QLineEdit* dizayn = ComboBox_dizayn->lineEdit();
+      if ((o == ComboBox_dizayn || o == dizayn) && dizayn->isModified()) {
+        dizayn->setModified(false);  // a typed design name names the texts first
+        calistir([this] { ComboBox_dizaynChange(); });
+      }
       calistir([this] { FiltreleClick(); });
       return true;
     }
@@ -432,15 +443,16 @@ void Trbc_lst_F::butonlari_ayarla() {
                          Button_toplu_sil})
     b->setEnabled(var);
   Action_kart->setEnabled(var);
-  StatusBar_sayi->setText(bagli ? QStringLiteral(" Listelenen Kayıt Sayısı = %1").arg(bb.RecordCount())
-                                : QString());
+  StatusBar_sayi->setText(
+      bagli ? QStringLiteral(" Listelenen Kayıt Sayısı = %1").arg(bb.RecordCount()) : QString());
 }
 
 void Trbc_lst_F::dizayn_basliklarini_ver() {
   Dataset& dz = data_.bar_dzyn;
   const bool var = dz.Active() && !dz.IsEmpty();
   for (int n = 1; n <= 10; ++n) {
-    const QString ad = var ? dz.FieldByName(QStringLiteral("Yazi_%1_Tanim").arg(n)).AsString() : QString();
+    const QString ad =
+        var ? dz.FieldByName(QStringLiteral("Yazi_%1_Tanim").arg(n)).AsString() : QString();
     const QString baslik = QStringLiteral("%1- %2").arg(n).arg(ad);
     Label_yazi[n - 1]->setText(baslik);
     data_.bar_bilgi.FieldByName(yazi_alani(n)).setDisplayLabel(baslik);
@@ -499,16 +511,17 @@ TopluSonuc Trbc_lst_F::alan_degistir(const QString& alan, const QVariant& deger,
     Trbc_lst_F* f;
     ~Gizle() { f->ilerleme(0, 0); }
   } gizle{this};
-  TopluSonuc s = listelenenleri_guncelle(data_, data_.bar_bilgi, alan, deger,
-                                         static_cast<TopluKosul>(kosul),
-                                         [this](int y, int t) { ilerleme(y, t); });
+  TopluSonuc s =
+      listelenenleri_guncelle(data_, data_.bar_bilgi, alan, deger, static_cast<TopluKosul>(kosul),
+                              [this](int y, int t) { ilerleme(y, t); });
   butonlari_ayarla();
   if (!s.tamam())
-    prompter().error(QStringLiteral("Hata"),
-                     QStringLiteral("%1\r%2 / %3 kayıt değiştirilip kaydedildi; diğerleri olduğu gibi kaldı.")
-                         .arg(s.hata)
-                         .arg(s.kaydedilen)
-                         .arg(s.toplam));
+    prompter().error(
+        QStringLiteral("Hata"),
+        QStringLiteral("%1\r%2 / %3 kayıt değiştirilip kaydedildi; diğerleri olduğu gibi kaldı.")
+            .arg(s.hata)
+            .arg(s.kaydedilen)
+            .arg(s.toplam));
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include "i18n/mesajlar.h"
 #include "rbc_lst_U.h"
 #include "store/barkod_kurallari.h"
+#include "store/datam.h"
 #include "store/prompter.h"
 #include "store/toplu_guncelleme.h"
 #include "ui/app/enter_ilerler.h"
@@ -59,16 +60,29 @@ void Trbc_toplu_F::YaziGuncelleClick(int n) {
   const QString metin = Edit_yazi.at(n - 1)->text();
   const QString soru = mesaj(1064) + mesaj(1066) + QStringLiteral("-%1 ").arg(n) + mesaj(1067) +
                        QStringLiteral(" : \"") + metin + QStringLiteral("\" ") + mesaj(1065);
-  if (prompter().question(QStringLiteral("Onayla"), soru, PromptIcon::Question,
-                          PromptButton::Yes | PromptButton::No | PromptButton::Cancel) !=
-      PromptButton::Yes)
-    return;
+  if (!onaylandi(soru)) return;
   liste_.alan_degistir(QStringLiteral("YAZI_METNI_%1").arg(n), metin,
                        static_cast<int>(TopluKosul::Hepsi));
+}
+
+// Every listed record changes: the question names how many, and Enter alone changes nothing.
+bool Trbc_toplu_F::onaylandi(const QString& soru) {
+  const int adet = listelenen_sayisi(liste_.data().bar_bilgi);
+  return prompter().question(QStringLiteral("Onayla"),
+                             soru + QStringLiteral("\r\rDeğişecek kayıt sayısı: %1").arg(adet),
+                             PromptIcon::Question,
+                             PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                             PromptButton::No) == PromptButton::Yes;
 }
 
 void Trbc_toplu_F::FormatSecildi() {
   const QString metin = ComboBox_format->currentText();
   if (metin.isEmpty()) return;
+  // Choosing an entry (an arrow key does) would otherwise change every listed record at once.
+  if (!onaylandi(mesaj(1064) + QStringLiteral("Barkod Formatı : \"") + metin +
+                 QStringLiteral("\" ") + mesaj(1065))) {
+    ComboBox_format->setCurrentIndex(-1);
+    return;
+  }
   liste_.alan_degistir(QStringLiteral("Formati"), metin, static_cast<int>(TopluKosul::Hepsi));
 }

@@ -23,9 +23,10 @@ class Trbc_toplu_F final : public QDialog {
 
   // Text line n (1-10): asks, then sets the text of every listed record.
   void YaziGuncelleClick(int n);
-  // A format was chosen from the list: every listed record takes it, without a question.
+  // A format was chosen from the list: asks, then every listed record takes it.
   void FormatSecildi();
 
  private:
+  bool onaylandi(const QString& soru);
   Trbc_lst_F& liste_;
 };

@@ -2,7 +2,9 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,14 +20,34 @@ QString swatchStyle(const QColor& c) {
 
 }  // namespace
 
+QString installedFamily(const QString& family) {
+  if (family.isEmpty() || QFontDatabase::hasFamily(family)) return family;
+  for (const QString& s : QFont::substitutes(family))
+    if (QFontDatabase::hasFamily(s)) return s;
+  // The font matching of the system (fontconfig's aliases: Arial -> Liberation Sans).
+  return QFontInfo(QFont(family)).family();
+}
+
+FontChanges changedParts(const FontChoice& before, const FontChoice& after) {
+  const QFont& a = before.font;
+  const QFont& b = after.font;
+  return {a.family() != b.family(),       a.pointSizeF() != b.pointSizeF(),
+          a.bold() != b.bold(),           a.italic() != b.italic(),
+          a.underline() != b.underline(), a.strikeOut() != b.strikeOut(),
+          before.color != after.color};
+}
+
 FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
-    : QDialog(parent), chosen_(initial.color) {
+    : QDialog(parent), chosen_(initial.color), initial_(initial) {
   setWindowTitle(QStringLiteral("Yazı Fontu"));
-  fonts_ = new QFontDialog(initial.font, this);
+  QFont shown = initial.font;
+  shown.setFamily(installedFamily(initial.font.family()));
+  fonts_ = new QFontDialog(shown, this);
   // The font part is embedded: its own buttons give way to the dialog's.
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-  fonts_->setCurrentFont(initial.font);
+  fonts_->setCurrentFont(shown);
+  shown_ = fonts_->currentFont();
 
   color_ = new QPushButton(this);
   color_->setFixedSize(48, 22);
@@ -55,7 +77,18 @@ void FontColorDialog::setColor(const QColor& c) {
 }
 
 FontChoice FontColorDialog::choice() const {
-  return {fonts_->currentFont(), chosen_};
+  // Each part the user left as the dialog showed it keeps its given value.
+  const QFont now = fonts_->currentFont();
+  FontChoice c = initial_;
+  QFont& f = c.font;
+  if (now.family() != shown_.family()) f.setFamily(now.family());
+  if (now.pointSizeF() != shown_.pointSizeF()) f.setPointSizeF(now.pointSizeF());
+  if (now.bold() != shown_.bold()) f.setBold(now.bold());
+  if (now.italic() != shown_.italic()) f.setItalic(now.italic());
+  if (now.underline() != shown_.underline()) f.setUnderline(now.underline());
+  if (now.strikeOut() != shown_.strikeOut()) f.setStrikeOut(now.strikeOut());
+  c.color = chosen_;
+  return c;
 }
 
 std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) {

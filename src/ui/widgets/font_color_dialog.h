@@ -1,6 +1,8 @@
 #pragma once
 // A font dialog with a colour, as the designs store a text's font: face, size, style and colour
-// in one choice.
+// in one choice. A stored face that is not installed ("Arial" on Linux) is shown as the face the
+// system puts in its place (Liberation Sans), and OK keeps every part the user left alone as it
+// was given, so the stored face, style and colour survive a change of the size alone.
 
 #include <QColor>
 #include <QDialog>
@@ -16,6 +18,16 @@ struct FontChoice {
   QColor color = Qt::black;
 };
 
+// The parts of `after` that differ from `before`: callers write only those.
+struct FontChanges {
+  bool family = false, size = false, bold = false, italic = false, underline = false,
+       strikeOut = false, color = false;
+};
+FontChanges changedParts(const FontChoice& before, const FontChoice& after);
+
+// The installed family that shows `family`: itself, else its substitute on this system.
+QString installedFamily(const QString& family);
+
 class FontColorDialog final : public QDialog {
  public:
   explicit FontColorDialog(const FontChoice& initial, QWidget* parent = nullptr);
@@ -28,6 +40,8 @@ class FontColorDialog final : public QDialog {
   QFontDialog* fonts_;
   QPushButton* color_;
   QColor chosen_;
+  FontChoice initial_;
+  QFont shown_;  // what the font part showed for the initial font
 };
 
 // Shows the dialog modally; nullopt when the user cancels. Tests replace it.
