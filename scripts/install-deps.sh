@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libzxing-dev zint libzint-dev zlib1g-dev libsodium-dev
   libzip-dev libfreexl-dev libxlsxwriter-dev
+  clang-14 libclang-rt-14-dev  # the fuzz targets (scripts/fuzz.sh): libFuzzer with the sanitizers
   pxlib-dev  # reads old Paradox data folders for their conversion
   fonts-liberation
   xvfb xauth poppler-utils

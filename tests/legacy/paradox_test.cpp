@@ -112,7 +112,8 @@ TEST_P(ParadoxOkuma, EveryFieldTypeFilledAndEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(KodSayfalari, ParadoxOkuma,
                          ::testing::Values(KodSayfasi{1254, turkce_1254, "\xFE"},
-                                           KodSayfasi{857, turkce_857, "\x9F"}));
+                                           KodSayfasi{857, turkce_857, "\x9F"}),
+                         [](const auto& i) { return "cp" + std::to_string(i.param.numara); });
 
 TEST(ParadoxOkuma, HeaderThatIsNotParadoxIsRefused) {
   QTemporaryDir tmp;
