@@ -1,6 +1,7 @@
 #include "sayfa_onizleme.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "printing/birim.h"
 
@@ -21,9 +22,15 @@ std::vector<MinyaturBarkod> minyatur_barkodlar(const SayfaDuzeni& duzen, int dik
   std::vector<MinyaturBarkod> out;
   for (int i = 1; i <= adet; ++i) {
     const EtiketKosesi kose = etiket_kosesi(tam, i);
-    const QRect r(R((kose.x0 * k + barkod.x()) * olcek.sx),
-                  R((kose.y0 * k + barkod.y()) * olcek.sy), R(barkod.width() * olcek.sx),
-                  R(barkod.height() * olcek.sy));
+    const double x = (kose.x0 * k + barkod.x()) * olcek.sx;
+    const double y = (kose.y0 * k + barkod.y()) * olcek.sy;
+    const double w = barkod.width() * olcek.sx;
+    const double h = barkod.height() * olcek.sy;
+    // A page not measured yet (a design without sizes) scales to nothing drawable: no miniature
+    // rather than a rectangle beyond int's range.
+    const auto cizilebilir = [](double v) { return std::isfinite(v) && std::abs(v) < 1e6; };
+    if (!cizilebilir(x) || !cizilebilir(y) || !cizilebilir(w) || !cizilebilir(h)) continue;
+    const QRect r(R(x), R(y), R(w), R(h));
     if (r.right() >= panel.width() || r.bottom() >= panel.height()) continue;
     out.push_back({i, r});
   }
