@@ -222,3 +222,11 @@ std::function<void(int, int)> terminal_ilerlemesi(QTextStream& err, const QStrin
     err.flush();
   };
 }
+
+std::function<QString(const QString&)> tekrar_secenegi_alici(TekrarKarari& karar) {
+  return [&karar](const QString& v) {
+    return tekrar_secenegi(v, karar)
+               ? QString()
+               : QStringLiteral("--duplicates must be add, skip or refuse; not '%1'").arg(v);
+  };
+}

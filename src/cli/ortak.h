@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/tekrar_denetimi.h"
 #include "store/veri_kilidi.h"
 
 class TData;
@@ -85,3 +86,6 @@ std::function<void(int yapilan, int toplam)> terminal_ilerlemesi(QTextStream& er
 // One progress line: "<what> 1200/100000 (1%), 350/s, 4:42 left" after `gecenMs` milliseconds;
 // the rate and the time left once there is something to measure them by, the time taken at the end.
 QString ilerleme_satiri(const QString& ne, int yapilan, int toplam, qint64 gecenMs);
+
+// --duplicates of the verbs that add records (generate, import): add, skip or refuse.
+std::function<QString(const QString&)> tekrar_secenegi_alici(TekrarKarari& karar);

@@ -62,13 +62,7 @@ QString ayristir(const QStringList& args, Secenekler& s) {
                return QStringLiteral("--format must be one of: %1; not '%2'")
                    .arg(barkod_formatlari.join(QLatin1String(", ")), v);
              })
-      .deger("--duplicates",
-             [&s](const QString& v) {
-               return tekrar_secenegi(v, s.tekrar)
-                          ? QString()
-                          : QStringLiteral("--duplicates must be add, skip or refuse; not '%1'")
-                                .arg(v);
-             })
+      .deger("--duplicates", tekrar_secenegi_alici(s.tekrar))
       .numarali("--text", "", 10, [&a](int n, const QString& v) { a.yazilar[n - 1] = v; });
   if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;
   s.yardim = k.yardim();

@@ -52,13 +52,7 @@ QString ayristir(const QStringList& args, Secenekler& s) {
       .deger("--format", a.format)
       .deger("--format-col", a.format_sutunu)
       .deger("--count-col", a.adet_sutunu)
-      .deger("--duplicates",
-             [&s](const QString& v) {
-               return tekrar_secenegi(v, s.tekrar)
-                          ? QString()
-                          : QStringLiteral("--duplicates must be add, skip or refuse; not '%1'")
-                                .arg(v);
-             })
+      .deger("--duplicates", tekrar_secenegi_alici(s.tekrar))
       .numarali("--text", "-col", 10,
                 [&a](int n, const QString& v) { a.yazi_sutunlari[n - 1] = v; });
   if (const QString hata = k.oku(args); !hata.isEmpty()) return hata;

@@ -162,7 +162,7 @@ int sessiz_bolge_modulu(const QString& symbology) {
       {"UPC A", 9},                // ISO/IEC 15420: 9 each side
       {"UPC E", 9},                // ISO/IEC 15420: 9 left, 7 right
       {"Code 128", 10},            // ISO/IEC 15417: 10 each side
-      {"EAN 128", 10},             // GS1 General Specifications: 10 each side
+      {"EAN 128", 10},             // GS1 standard: 10 modules each side
       {"Code 39", 10},             // ISO/IEC 16388: 10 each side
       {"Codabar", 10},             // ANSI/AIM BC3: 10 each side
       {"Code 2 of 5", 10},         // AIM Industrial 2 of 5: 10 each side
